@@ -48,6 +48,8 @@ struct ControlRow {
     int textSize = 0;          // 0 = the system's default size
     Align align = Align::Left; // labels only
     std::uint8_t events = NoEvent; // bit set of Event
+    bool multiline = false;        // labels: the text may wrap onto further lines
+    std::uint32_t textColor = 0x000000; // labels: text colour as 0xRRGGBB
 };
 
 // The form units of the main window, each a stretch of the design order.
