@@ -1,10 +1,197 @@
 #include "forms/ControlRow.h"
 
+// GLOBAL SETTING page, #151 - #307 of the main window's design order: the
+// rest of the UTILITY group (GroupBox8 and UtilOpMode_CmbBox come with the
+// preset page's rows) and the GLOBAL MIDI group with its MIDI IN / OUT/THRU box.
+//
+// UTILITY: setting k sits in row k / 2, column k % 2; a label stands 18 above
+// its selector. Created in tab-index order, so the Tab key visits the settings
+// k = 0, 2, 3, ..., 17, 1, 18.
+// GLOBAL MIDI: one row of four selectors (CH, #NUM, V.ON, V.OFF) per target,
+// created in tab-index order; GroupBox9 brings its own six controls at once,
+// and the row labels "CC.VL" and "CC.L3" come just before the MT row.
+// Columns: order, name, kind, container, page, left, top, width, height (window
+// content coordinates), tab index, caption, bold, text size, alignment, events,
+// multiline, text colour.
+
 namespace forms {
+
+namespace {
+
+constexpr ControlRow kRows[] = {
+    // UTILITY (GroupBox8)
+    {151, "Label93",                  Kind::Label,    "GroupBox8", 2, 826, 149, 130, 20,  2,   "OPERATE.MODE"},
+    {152, "Label94",                  Kind::Label,    "GroupBox8", 2, 969, 149, 130, 20,  3,   "CLICK.LESS",         false, 0,  Align::Left,   NoEvent,     true},
+    {153, "UtilHoldBankDown_CmbBox",  Kind::ComboBox, "GroupBox8", 2, 817, 220, 130, 23,  4,   "",                   false, 0,  Align::Left,   TextChanged},
+    {154, "UtilMutePosition_CmbBox",  Kind::ComboBox, "GroupBox8", 2, 960, 220, 130, 23,  5,   "",                   false, 0,  Align::Left,   TextChanged},
+    {155, "Label95",                  Kind::Label,    "GroupBox8", 2, 820, 202, 130, 20,  6,   "HOLD \"BANK DOWN\""},
+    {156, "Label96",                  Kind::Label,    "GroupBox8", 2, 969, 202, 130, 20,  7,   "MUTE POSITION",      false, 0,  Align::Left,   NoEvent,     true},
+    {157, "UtilMaxBankNum_CmbBox",    Kind::ComboBox, "GroupBox8", 2, 817, 273, 130, 23,  8,   "",                   false, 0,  Align::Left,   TextChanged},
+    {158, "UtilDupPcSend_CmbBox",     Kind::ComboBox, "GroupBox8", 2, 960, 273, 130, 23,  9,   "",                   false, 0,  Align::Left,   TextChanged},
+    {159, "Label97",                  Kind::Label,    "GroupBox8", 2, 826, 255, 130, 20,  10,  "MAX BANK NUM"},
+    {160, "Label98",                  Kind::Label,    "GroupBox8", 2, 969, 255, 130, 20,  11,  "DUPLICATE PC SEND",  false, 0,  Align::Left,   NoEvent,     true},
+    {161, "UtilTempoSyncWith_CmbBox", Kind::ComboBox, "GroupBox8", 2, 817, 326, 130, 23,  12,  "",                   false, 0,  Align::Left,   TextChanged},
+    {162, "UtilTempoSyncTime_CmbBox", Kind::ComboBox, "GroupBox8", 2, 960, 326, 130, 23,  13,  "",                   false, 0,  Align::Left,   TextChanged},
+    {163, "Label99",                  Kind::Label,    "GroupBox8", 2, 826, 308, 130, 20,  14,  "TEMPO SYNC.WITH"},
+    {164, "Label100",                 Kind::Label,    "GroupBox8", 2, 969, 308, 130, 20,  15,  "TEPO SYNC.TIME",     false, 0,  Align::Left,   NoEvent,     true},
+    {165, "UtilXpdlRate_CmbBox",      Kind::ComboBox, "GroupBox8", 2, 817, 379, 130, 23,  16,  "",                   false, 0,  Align::Left,   TextChanged},
+    {166, "UtilFs1_CmbBox",           Kind::ComboBox, "GroupBox8", 2, 960, 379, 130, 23,  17,  "",                   false, 0,  Align::Left,   TextChanged},
+    {167, "Label101",                 Kind::Label,    "GroupBox8", 2, 826, 361, 130, 20,  18,  "XPDL RATE"},
+    {168, "Label102",                 Kind::Label,    "GroupBox8", 2, 969, 361, 130, 20,  19,  "FUNC. SWITCH1",      false, 0,  Align::Left,   NoEvent,     true},
+    {169, "UtilFs2_CmbBox",           Kind::ComboBox, "GroupBox8", 2, 817, 432, 130, 23,  20,  "",                   false, 0,  Align::Left,   TextChanged},
+    {170, "UtilIsoOutSource_CmbBox",  Kind::ComboBox, "GroupBox8", 2, 960, 432, 130, 23,  21,  "",                   false, 0,  Align::Left,   TextChanged},
+    {171, "Label103",                 Kind::Label,    "GroupBox8", 2, 826, 414, 130, 20,  22,  "FUNC. SWITCH2"},
+    {172, "Label104",                 Kind::Label,    "GroupBox8", 2, 969, 414, 130, 20,  23,  "ISO-OUT SOURCE",     false, 0,  Align::Left,   NoEvent,     true},
+    {173, "UtilLp8Return_CmbBox",     Kind::ComboBox, "GroupBox8", 2, 817, 485, 130, 23,  24,  "",                   false, 0,  Align::Left,   TextChanged},
+    {174, "UtilLp9Return_CmbBox",     Kind::ComboBox, "GroupBox8", 2, 960, 485, 130, 23,  25,  "",                   false, 0,  Align::Left,   TextChanged},
+    {175, "Label105",                 Kind::Label,    "GroupBox8", 2, 826, 467, 130, 20,  26,  "LP5 RETURN"},
+    {176, "Label106",                 Kind::Label,    "GroupBox8", 2, 969, 467, 130, 20,  27,  "LP6 RETURN",         false, 0,  Align::Left,   NoEvent,     true},
+    {177, "UtilLp9SendSprit_CmbBox",  Kind::ComboBox, "GroupBox8", 2, 817, 538, 130, 23,  28,  "",                   false, 0,  Align::Left,   TextChanged},
+    {178, "UtilGlobalPreset_CmbBox",  Kind::ComboBox, "GroupBox8", 2, 960, 538, 130, 23,  29,  "",                   false, 0,  Align::Left,   TextChanged},
+    {179, "Label107",                 Kind::Label,    "GroupBox8", 2, 826, 520, 130, 20,  30,  "LP6 SEND.R SPLIT"},
+    {180, "Label108",                 Kind::Label,    "GroupBox8", 2, 969, 520, 130, 20,  31,  "GLOBAL PRESET",      false, 0,  Align::Left,   NoEvent,     true},
+    {181, "UtilLpOnMute_CmbBox",      Kind::ComboBox, "GroupBox8", 2, 817, 591, 130, 23,  32,  "",                   false, 0,  Align::Left,   TextChanged},
+    {182, "UtilBpmDisplay_CmbBox",    Kind::ComboBox, "GroupBox8", 2, 960, 591, 130, 23,  33,  "",                   false, 0,  Align::Left,   TextChanged},
+    {183, "Label109",                 Kind::Label,    "GroupBox8", 2, 822, 573, 130, 20,  34,  "LP-ON WHEN MUTE"},
+    {184, "Label110",                 Kind::Label,    "GroupBox8", 2, 978, 573, 100, 20,  35,  "BPM DISPLAY",        false, 0,  Align::Left,   NoEvent,     true},
+    {185, "UtilClickless_CmbBox",     Kind::ComboBox, "GroupBox8", 2, 959, 167, 130, 23,  36,  "",                   false, 0,  Align::Left,   TextChanged},
+    {186, "Label81",                  Kind::Label,    "GroupBox8", 2, 828, 626, 100, 20,  37,  "GROUP SELECT"},
+    {187, "UtilGroupselect_CmbBox",   Kind::ComboBox, "GroupBox8", 2, 817, 644, 130, 23,  38,  "",                   false, 0,  Align::Left,   TextChanged},
+
+    // GLOBAL MIDI
+    {188, "GroupBox7",                Kind::GroupBox, "TabPanel1", 2, 40,  110, 738, 605, 0,   "GLOBAL MIDI",        true,  15},
+    {189, "CcL1Ch_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 104, 167, 62,  23,  0,   "",                   false, 0,  Align::Left,   TextChanged},
+    {190, "CcL1Num_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 178, 167, 62,  23,  1,   "",                   false, 0,  Align::Left,   TextChanged},
+    {191, "CcL1VOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 252, 167, 62,  23,  2,   "",                   false, 0,  Align::Left,   TextChanged},
+    {192, "CcL1VOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 326, 167, 62,  23,  3,   "",                   false, 0,  Align::Left,   TextChanged},
+    {193, "CcORCh_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 104, 559, 62,  23,  4,   "",                   false, 0,  Align::Left,   TextChanged},
+    {194, "CcORNum_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 178, 559, 62,  23,  5,   "",                   false, 0,  Align::Left,   TextChanged},
+    {195, "CcORVOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 252, 559, 62,  23,  6,   "",                   false, 0,  Align::Left,   TextChanged},
+    {196, "CcORVOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 326, 559, 62,  23,  7,   "",                   false, 0,  Align::Left,   TextChanged},
+    {197, "Label62",                  Kind::Label,    "GroupBox7", 2, 47,  170, 45,  20,  8,   "CC.L1",              false, 0,  Align::Center},
+    {198, "Label63",                  Kind::Label,    "GroupBox7", 2, 47,  562, 45,  20,  9,   "CC.OR",              false, 0,  Align::Center},
+    {199, "CcL2Ch_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 104, 216, 62,  23,  10,  "",                   false, 0,  Align::Left,   TextChanged},
+    {200, "CcL2Num_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 178, 216, 62,  23,  11,  "",                   false, 0,  Align::Left,   TextChanged},
+    {201, "CcL2VOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 252, 216, 62,  23,  12,  "",                   false, 0,  Align::Left,   TextChanged},
+    {202, "CcL2VOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 326, 216, 62,  23,  13,  "",                   false, 0,  Align::Left,   TextChanged},
+    {203, "CcB1Ch_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 474, 167, 62,  23,  14,  "",                   false, 0,  Align::Left,   TextChanged},
+    {204, "CcB1VOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 622, 167, 62,  23,  16,  "",                   false, 0,  Align::Left,   TextChanged},
+    {205, "CcB1VOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 696, 167, 62,  23,  17,  "",                   false, 0,  Align::Left,   TextChanged},
+    {206, "Label64",                  Kind::Label,    "GroupBox7", 2, 47,  219, 45,  20,  18,  "CC.L2",              false, 0,  Align::Center},
+    {207, "Label65",                  Kind::Label,    "GroupBox7", 2, 417, 170, 45,  20,  19,  "CC.BI",              false, 0,  Align::Center},
+    {208, "CcL3Ch_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 104, 265, 62,  23,  20,  "",                   false, 0,  Align::Left,   TextChanged},
+    {209, "CcL3Num_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 178, 265, 62,  23,  21,  "",                   false, 0,  Align::Left,   TextChanged},
+    {210, "CcL3VOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 252, 265, 62,  23,  22,  "",                   false, 0,  Align::Left,   TextChanged},
+    {211, "CcL3VOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 326, 265, 62,  23,  23,  "",                   false, 0,  Align::Left,   TextChanged},
+    {212, "CcB2Ch_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 474, 216, 62,  23,  24,  "",                   false, 0,  Align::Left,   TextChanged},
+    {213, "CcB2Num_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 548, 216, 62,  23,  25,  "",                   false, 0,  Align::Left,   TextChanged},
+    {214, "CcB2VOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 622, 216, 62,  23,  26,  "",                   false, 0,  Align::Left,   TextChanged},
+    {215, "CcB2VOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 696, 216, 62,  23,  27,  "",                   false, 0,  Align::Left,   TextChanged},
+    {216, "Label67",                  Kind::Label,    "GroupBox7", 2, 417, 219, 45,  20,  29,  "CC.BM",              false, 0,  Align::Center},
+    {217, "CcL4Ch_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 104, 314, 62,  23,  30,  "",                   false, 0,  Align::Left,   TextChanged},
+    {218, "CcL4Num_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 178, 314, 62,  23,  31,  "",                   false, 0,  Align::Left,   TextChanged},
+    {219, "CcL4VOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 252, 314, 62,  23,  32,  "",                   false, 0,  Align::Left,   TextChanged},
+    {220, "CcL4VOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 326, 314, 62,  23,  33,  "",                   false, 0,  Align::Left,   TextChanged},
+    {221, "Label68",                  Kind::Label,    "GroupBox7", 2, 47,  317, 45,  20,  38,  "CC.L4",              false, 0,  Align::Center},
+    {222, "CcL5Ch_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 104, 363, 62,  23,  40,  "",                   false, 0,  Align::Left,   TextChanged},
+    {223, "CcL5Num_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 178, 363, 62,  23,  41,  "",                   false, 0,  Align::Left,   TextChanged},
+    {224, "CcL5VOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 252, 363, 62,  23,  42,  "",                   false, 0,  Align::Left,   TextChanged},
+    {225, "CcL5VOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 326, 363, 62,  23,  43,  "",                   false, 0,  Align::Left,   TextChanged},
+    {226, "CcC1Ch_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 474, 265, 62,  23,  44,  "",                   false, 0,  Align::Left,   TextChanged},
+    {227, "CcC1Num_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 548, 265, 62,  23,  45,  "",                   false, 0,  Align::Left,   TextChanged},
+    {228, "CcC1VOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 622, 265, 62,  23,  46,  "",                   false, 0,  Align::Left,   TextChanged},
+    {229, "CcC1VOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 696, 265, 62,  23,  47,  "",                   false, 0,  Align::Left,   TextChanged},
+    {230, "Label70",                  Kind::Label,    "GroupBox7", 2, 47,  366, 45,  20,  48,  "CC.L5",              false, 0,  Align::Center},
+    {231, "Label71",                  Kind::Label,    "GroupBox7", 2, 417, 268, 45,  20,  49,  "CC.C1",              false, 0,  Align::Center},
+    {232, "CcL6Ch_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 104, 412, 62,  23,  50,  "",                   false, 0,  Align::Left,   TextChanged},
+    {233, "CcL6Num_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 178, 412, 62,  23,  51,  "",                   false, 0,  Align::Left,   TextChanged},
+    {234, "CcL6VOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 252, 412, 62,  23,  52,  "",                   false, 0,  Align::Left,   TextChanged},
+    {235, "CcL6VOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 326, 412, 62,  23,  53,  "",                   false, 0,  Align::Left,   TextChanged},
+    {236, "CcC2Ch_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 474, 314, 62,  23,  54,  "",                   false, 0,  Align::Left,   TextChanged},
+    {237, "CcC2Num_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 548, 314, 62,  23,  55,  "",                   false, 0,  Align::Left,   TextChanged},
+    {238, "CcC2VOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 622, 314, 62,  23,  56,  "",                   false, 0,  Align::Left,   TextChanged},
+    {239, "CcC2VOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 696, 314, 62,  23,  57,  "",                   false, 0,  Align::Left,   TextChanged},
+    {240, "Label72",                  Kind::Label,    "GroupBox7", 2, 47,  415, 45,  20,  58,  "CC.L6",              false, 0,  Align::Center},
+    {241, "Label73",                  Kind::Label,    "GroupBox7", 2, 417, 317, 45,  20,  59,  "CC.C2",              false, 0,  Align::Center},
+    {242, "CcC3Ch_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 474, 363, 62,  23,  64,  "",                   false, 0,  Align::Left,   TextChanged},
+    {243, "CcC3Num_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 548, 363, 62,  23,  65,  "",                   false, 0,  Align::Left,   TextChanged},
+    {244, "CcC3VOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 622, 363, 62,  23,  66,  "",                   false, 0,  Align::Left,   TextChanged},
+    {245, "CcC3VOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 696, 363, 62,  23,  67,  "",                   false, 0,  Align::Left,   TextChanged},
+    {246, "Label75",                  Kind::Label,    "GroupBox7", 2, 417, 366, 45,  20,  69,  "CC.C3",              false, 0,  Align::Center},
+    {247, "CcC4Ch_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 474, 412, 62,  23,  74,  "",                   false, 0,  Align::Left,   TextChanged},
+    {248, "CcC4Num_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 548, 412, 62,  23,  75,  "",                   false, 0,  Align::Left,   TextChanged},
+    {249, "CcC4VOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 622, 412, 62,  23,  76,  "",                   false, 0,  Align::Left,   TextChanged},
+    {250, "CcC4VOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 696, 412, 62,  23,  77,  "",                   false, 0,  Align::Left,   TextChanged},
+    {251, "Label77",                  Kind::Label,    "GroupBox7", 2, 417, 415, 45,  20,  79,  "CC.C4",              false, 0,  Align::Center},
+    {252, "CcC5Ch_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 474, 461, 62,  23,  84,  "",                   false, 0,  Align::Left,   TextChanged},
+    {253, "CcC5Num_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 548, 461, 62,  23,  85,  "",                   false, 0,  Align::Left,   TextChanged},
+    {254, "CcC5VOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 622, 461, 62,  23,  86,  "",                   false, 0,  Align::Left,   TextChanged},
+    {255, "CcC5VOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 696, 461, 62,  23,  87,  "",                   false, 0,  Align::Left,   TextChanged},
+    {256, "Label79",                  Kind::Label,    "GroupBox7", 2, 417, 464, 45,  20,  89,  "CC.C5",              false, 0,  Align::Center},
+    {257, "CcVLNum_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 178, 461, 62,  23,  91,  "",                   false, 0,  Align::Left,   TextChanged},
+    {258, "CcVLVOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 252, 461, 62,  23,  92,  "",                   false, 0,  Align::Left,   TextChanged},
+    {259, "CcVLVOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 326, 461, 62,  23,  93,  "",                   false, 0,  Align::Left,   TextChanged},
+    {260, "CcF1Ch_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 104, 608, 62,  23,  100, "",                   false, 0,  Align::Left,   TextChanged},
+    {261, "CcF1Num_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 178, 608, 62,  23,  101, "",                   false, 0,  Align::Left,   TextChanged},
+    {262, "CcF1VOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 252, 608, 62,  23,  102, "",                   false, 0,  Align::Left,   TextChanged},
+    {263, "Label82",                  Kind::Label,    "GroupBox7", 2, 47,  611, 45,  20,  108, "CC.F1",              false, 0,  Align::Center},
+    {264, "CcF2Ch_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 104, 657, 62,  23,  110, "",                   false, 0,  Align::Left,   TextChanged},
+    {265, "CcF2Num_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 178, 657, 62,  23,  111, "",                   false, 0,  Align::Left,   TextChanged},
+    {266, "CcF2VOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 252, 657, 62,  23,  112, "",                   false, 0,  Align::Left,   TextChanged},
+    {267, "CcXpdlCh_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 474, 569, 62,  23,  114, "",                   false, 0,  Align::Left,   TextChanged},
+    {268, "CcXpdlNum_CmbBox",         Kind::ComboBox, "GroupBox7", 2, 548, 569, 62,  23,  115, "",                   false, 0,  Align::Left,   TextChanged},
+    {269, "CcXpdlVOn_CmbBox",         Kind::ComboBox, "GroupBox7", 2, 622, 569, 62,  23,  116, "",                   false, 0,  Align::Left,   TextChanged},
+    {270, "CcXpdlVOff_CmbBox",        Kind::ComboBox, "GroupBox7", 2, 696, 569, 62,  23,  117, "",                   false, 0,  Align::Left,   TextChanged},
+    {271, "Label84",                  Kind::Label,    "GroupBox7", 2, 47,  660, 45,  20,  118, "CC.F2",              false, 0,  Align::Center},
+    {272, "Label85",                  Kind::Label,    "GroupBox7", 2, 417, 572, 45,  20,  119, "XPDL",               false, 0,  Align::Center},
+    {273, "CcOLCh_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 104, 510, 62,  23,  135, "",                   false, 0,  Align::Left,   TextChanged},
+    {274, "CcOLNum_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 178, 510, 62,  23,  136, "",                   false, 0,  Align::Left,   TextChanged},
+    {275, "CcOLVOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 252, 510, 62,  23,  137, "",                   false, 0,  Align::Left,   TextChanged},
+    {276, "CcOLVOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 326, 510, 62,  23,  138, "",                   false, 0,  Align::Left,   TextChanged},
+    {277, "Label89",                  Kind::Label,    "GroupBox7", 2, 47,  513, 45,  20,  139, "CC.OL",              false, 0,  Align::Center},
+
+    // MIDI IN channel and OUT/THRU box
+    {278, "GroupBox9",                Kind::GroupBox, "GroupBox7", 2, 429, 607, 329, 73,  140},
+    {279, "MidiInCh_CmbBox",          Kind::ComboBox, "GroupBox9", 2, 511, 637, 71,  23,  0,   "",                   false, 0,  Align::Left,   TextChanged},
+    {280, "MidiOutThru_CmbBox",       Kind::ComboBox, "GroupBox9", 2, 672, 637, 74,  23,  1,   "",                   false, 0,  Align::Left,   TextChanged},
+    {281, "Label90",                  Kind::Label,    "GroupBox9", 2, 439, 631, 60,  20,  2,   "MIDI IN",            false, 0,  Align::Center},
+    {282, "Label87",                  Kind::Label,    "GroupBox9", 2, 600, 631, 45,  20,  3,   "MIDI",               false, 0,  Align::Center},
+    {283, "Label91",                  Kind::Label,    "GroupBox9", 2, 594, 647, 70,  20,  4,   "OUT/THRU",           false, 0,  Align::Center},
+    {284, "Label92",                  Kind::Label,    "GroupBox9", 2, 439, 647, 50,  20,  5,   "CH",                 false, 0,  Align::Center},
+
+    // column headings
+    {285, "Label111",                 Kind::Label,    "GroupBox7", 2, 104, 149, 30,  20,  141, "CH",                 false, 0,  Align::Center},
+    {286, "Label112",                 Kind::Label,    "GroupBox7", 2, 175, 149, 45,  20,  142, "#NUM",               false, 0,  Align::Center},
+    {287, "Label113",                 Kind::Label,    "GroupBox7", 2, 245, 149, 45,  20,  143, "V.ON",               false, 0,  Align::Center},
+    {288, "Label114",                 Kind::Label,    "GroupBox7", 2, 320, 149, 45,  20,  144, "V.OFF",              false, 0,  Align::Center},
+    {289, "Label118",                 Kind::Label,    "GroupBox7", 2, 690, 149, 45,  20,  145, "V.OFF",              false, 0,  Align::Center},
+    {290, "Label117",                 Kind::Label,    "GroupBox7", 2, 615, 149, 45,  20,  146, "V.ON",               false, 0,  Align::Center},
+    {291, "Label116",                 Kind::Label,    "GroupBox7", 2, 545, 149, 45,  20,  147, "#NUM",               false, 0,  Align::Center},
+    {292, "Label115",                 Kind::Label,    "GroupBox7", 2, 474, 149, 30,  20,  148, "CH",                 false, 0,  Align::Center},
+    {293, "Label122",                 Kind::Label,    "GroupBox7", 2, 474, 551, 30,  20,  149, "CH",                 false, 0,  Align::Center},
+    {294, "Label121",                 Kind::Label,    "GroupBox7", 2, 548, 551, 45,  20,  150, "#NUM",               false, 0,  Align::Center},
+    {295, "Label120",                 Kind::Label,    "GroupBox7", 2, 620, 551, 45,  20,  151, "V.MAX",              false, 0,  Align::Center},
+    {296, "Label119",                 Kind::Label,    "GroupBox7", 2, 690, 551, 45,  20,  152, "V.MIN",              false, 0,  Align::Center},
+
+    // the last selectors and row labels of the group
+    {297, "CcF2VOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 326, 657, 62,  23,  153, "",                   false, 0,  Align::Left,   TextChanged},
+    {298, "CcVLCh_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 104, 461, 62,  23,  154, "",                   false, 0,  Align::Left,   TextChanged},
+    {299, "CcB1Num_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 548, 167, 62,  23,  155, "",                   false, 0,  Align::Left,   TextChanged},
+    {300, "CcF1VOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 326, 608, 62,  23,  156, "",                   false, 0,  Align::Left,   TextChanged},
+    {301, "Label80",                  Kind::Label,    "GroupBox7", 2, 47,  464, 45,  20,  98,  "CC.VL",              false, 0,  Align::Center},
+    {302, "Label66",                  Kind::Label,    "GroupBox7", 2, 47,  268, 45,  20,  28,  "CC.L3",              false, 0,  Align::Center},
+    {303, "CcMTCh_CmbBox",            Kind::ComboBox, "GroupBox7", 2, 474, 510, 62,  23,  157, "",                   false, 0,  Align::Left,   TextChanged},
+    {304, "CcMTNum_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 548, 510, 62,  23,  158, "",                   false, 0,  Align::Left,   TextChanged},
+    {305, "CcMTVOn_CmbBox",           Kind::ComboBox, "GroupBox7", 2, 622, 510, 62,  23,  159, "",                   false, 0,  Align::Left,   TextChanged},
+    {306, "CcMTVOff_CmbBox",          Kind::ComboBox, "GroupBox7", 2, 696, 510, 62,  23,  160, "",                   false, 0,  Align::Left,   TextChanged},
+    {307, "Label134",                 Kind::Label,    "GroupBox7", 2, 417, 513, 45,  20,  161, "CC.MT",              false, 0,  Align::Center},
+};
+
+} // namespace
 
 std::span<const ControlRow> globalPageRows()
 {
-    return {}; // rows are added with the page's controls
+    return kRows;
 }
 
 } // namespace forms
