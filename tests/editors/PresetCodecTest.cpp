@@ -32,8 +32,9 @@ std::vector<int> changedBytes(const Bytes &before, const Bytes &after)
     return idx;
 }
 
-constexpr std::int64_t OFF = kOff;
-constexpr std::int64_t PDL = kPdl;
+constexpr std::int64_t OFF = varlox::kOffPosition;
+constexpr std::int64_t PDL = varlox::kPdlPosition;
+constexpr std::int64_t BPM_OFF = varlox::kPresetTempoOff;
 
 } // namespace
 
@@ -196,8 +197,8 @@ TEST_P(TempoEncoding, WritesBytes46And47AndDecodesBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TempoEncoding, ::testing::Values(
-    TempoCase{"OFF with GLB", {1, kBpmOff}, 3, 82},
-    TempoCase{"OFF with PST", {0, kBpmOff}, 1, 82},
+    TempoCase{"OFF with GLB", {1, BPM_OFF}, 3, 82},
+    TempoCase{"OFF with PST", {0, BPM_OFF}, 1, 82},
     TempoCase{"127", {0, 127}, 0, 127},
     TempoCase{"128", {0, 128}, 1, 0},
     TempoCase{"209", {0, 209}, 1, 81},
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TempoEncoding, ::testing::Values(
 TEST(RoundTrip, EveryValueOfEveryField)
 {
     for (int f = 0; f < 4; ++f)
-        for (std::int64_t p = 0; p < kPcListRows[f]; ++p)
+        for (std::int64_t p = 0; p < listRows(kPcLists[f]); ++p)
             for (const PcEntry base : {PcEntry{3, 17, 0, OFF}, PcEntry{15, OFF, OFF, OFF}}) {
                 Bytes rec{};
                 PcEntry e = base;
@@ -223,7 +224,7 @@ TEST(RoundTrip, EveryValueOfEveryField)
                     ASSERT_LT(b, 128);
             }
     for (int f = 0; f < 3; ++f)
-        for (std::int64_t p = 0; p < kCcListRows[f]; ++p) {
+        for (std::int64_t p = 0; p < listRows(kCcLists[f]); ++p) {
             Bytes rec{};
             CcEntry e{7, OFF, 64};
             e[f] = p;
@@ -233,7 +234,7 @@ TEST(RoundTrip, EveryValueOfEveryField)
                 ASSERT_LT(b, 128);
         }
     for (int f = 0; f < 6; ++f)
-        for (std::int64_t p = 0; p < kXpdlListRows[f]; ++p)
+        for (std::int64_t p = 0; p < listRows(kXpdlLists[f]); ++p)
             for (const XpdlFields base : {XpdlFields{1, 0, OFF, PDL, 127, 0}, XpdlFields{0, 15, 3, OFF, 5, 9}}) {
                 Bytes rec{};
                 XpdlFields x = base;
@@ -244,7 +245,7 @@ TEST(RoundTrip, EveryValueOfEveryField)
                     ASSERT_LT(b, 128);
             }
     for (std::int64_t sel = 0; sel < 2; ++sel)
-        for (std::int64_t bpm = 40; bpm <= kBpmOff; ++bpm) {
+        for (std::int64_t bpm = 40; bpm <= BPM_OFF; ++bpm) {
             Bytes rec{};
             encodeTempo(rec, {sel, bpm});
             ASSERT_EQ(decodeTempo(rec), (TempoFields{sel, bpm}));
@@ -280,9 +281,9 @@ TEST(OutOfRange, WritingBackGivesSevenBitBytesInsideTheLists)
                 // and every value decodes to a row of its list.
                 bool pcValid = st < 128 && v1 < 128 && v2 < 128;
                 bool ccValid = pcValid, xValid = pcValid;
-                for (int f = 0; f < 4; ++f) pcValid = pcValid && inList(pc[f], kPcListRows[f]);
-                for (int f = 0; f < 3; ++f) ccValid = ccValid && inList(cc[f], kCcListRows[f]);
-                for (int f = 0; f < 6; ++f) xValid = xValid && inList(x[f], kXpdlListRows[f]);
+                for (int f = 0; f < 4; ++f) pcValid = pcValid && inList(pc[f], kPcLists[f]);
+                for (int f = 0; f < 3; ++f) ccValid = ccValid && inList(cc[f], kCcLists[f]);
+                for (int f = 0; f < 6; ++f) xValid = xValid && inList(x[f], kXpdlLists[f]);
 
                 const PcEntry pcOut = encodePc(rec, 0, pc);
                 const CcEntry ccOut = encodeCc(rec, 0, cc);
@@ -294,9 +295,9 @@ TEST(OutOfRange, WritingBackGivesSevenBitBytesInsideTheLists)
                 EXPECT_EQ(decodeCc(rec, 0), ccOut);
                 EXPECT_EQ(decodeXpdl(rec), xOut);
                 EXPECT_EQ(decodeTempo(rec), tOut);
-                for (int f = 0; f < 4; ++f) EXPECT_TRUE(inList(pcOut[f], kPcListRows[f]));
-                for (int f = 0; f < 6; ++f) EXPECT_TRUE(inList(xOut[f], kXpdlListRows[f]));
-                EXPECT_TRUE(inList(tOut[1] - kBpmOffset, kTempoListRows[1]));
+                for (int f = 0; f < 4; ++f) EXPECT_TRUE(inList(pcOut[f], kPcLists[f]));
+                for (int f = 0; f < 6; ++f) EXPECT_TRUE(inList(xOut[f], kXpdlLists[f]));
+                EXPECT_TRUE(inList(tempoPosition(tOut[1]), kTempoLists[1]));
                 if (pcValid) {
                     EXPECT_EQ(pcOut, pc);
                     for (int n : {48, 56, 64, 72}) EXPECT_EQ(rec[n], stored[n]);
@@ -319,9 +320,9 @@ TEST(OutOfRange, ExamplesShowNoRow)
     rec[64] = 200; // MSB byte above 127
     const PcEntry e = decodePc(rec, 0);
     EXPECT_EQ(e[0], 136);
-    EXPECT_FALSE(inList(e[0], kPcListRows[0]));
+    EXPECT_FALSE(inList(e[0], kPcLists[0]));
     EXPECT_EQ(e[2], 200);
-    EXPECT_FALSE(inList(e[2], kPcListRows[2]));
+    EXPECT_FALSE(inList(e[2], kPcLists[2]));
     EXPECT_EQ(e[3], OFF);
     const PcEntry out = encodePc(rec, 0, e);
     EXPECT_EQ(out, (PcEntry{8, 0, OFF, OFF}));
@@ -332,40 +333,16 @@ TEST(OutOfRange, ExamplesShowNoRow)
     t[46] = 1; t[47] = 100; // BPM 228, past "OFF"
     EXPECT_EQ(decodeTempo(t)[1], 228);
     t[47] = 10; t[46] = 0;  // BPM 10, below the list
-    EXPECT_FALSE(inList(decodeTempo(t)[1] - kBpmOffset, kTempoListRows[1]));
+    EXPECT_FALSE(inList(tempoPosition(decodeTempo(t)[1]), kTempoLists[1]));
     encodeTempo(t, decodeTempo(t));
     EXPECT_EQ(t[47], 40);
-}
-
-// ---- combination -------------------------------------------------------------
-
-TEST(Combination, RowBytesFromTheirBoxes)
-{
-    std::array<bool, 6> ia{};
-    ia[0] = true;  EXPECT_EQ(combinationByte(ia), 1);  // check L1
-    ia[5] = true;  EXPECT_EQ(combinationByte(ia), 33); // then L6
-    ia[0] = false; EXPECT_EQ(combinationByte(ia), 32); // then uncheck L1
-
-    std::array<bool, 6> ia2{};
-    ia2[5] = true; EXPECT_EQ(combinationByte(ia2), 32); // BM
-    ia2[4] = true; EXPECT_EQ(combinationByte(ia2), 48); // then BI
-
-    // 127 shows all six items; unchecking L3 stores 59.
-    std::array<bool, 6> shown{};
-    for (int k = 0; k < 6; ++k)
-        shown[k] = combinationItem(127, k);
-    EXPECT_EQ(shown, (std::array<bool, 6>{true, true, true, true, true, true}));
-    shown[2] = false;
-    EXPECT_EQ(combinationByte(shown), 59);
-    for (int k = 0; k < 6; ++k)
-        EXPECT_FALSE(combinationItem(64, k));
 }
 
 // ---- title -------------------------------------------------------------------
 
 struct TitleCase {
     const char *what;
-    std::u16string typed;
+    std::u32string typed;
     std::string stored; // the 12 bytes 104-115
 };
 
@@ -383,13 +360,13 @@ TEST_P(TitleStore, WritesExactlyTheTwelveTitleBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TitleStore, ::testing::Values(
-    TitleCase{"A", u"A", "A           "},
-    TitleCase{"empty", u"", "            "},
-    TitleCase{"tilde inside", u"ABCD~EFGH", "ABCD EFGH   "},
-    TitleCase{"accented third character", u"AB\u00e9D", "AB D        "},
-    TitleCase{"control character", u"A\tB", "A B         "},
-    TitleCase{"A, B and a blank", u"AB ", "AB          "},
-    TitleCase{"full", u"0123456789}|", "0123456789}|"}));
+    TitleCase{"A", U"A", "A           "},
+    TitleCase{"empty", U"", "            "},
+    TitleCase{"tilde inside", U"ABCD~EFGH", "ABCD EFGH   "},
+    TitleCase{"accented third character", U"AB\u00e9D", "AB D        "},
+    TitleCase{"control character", U"A\tB", "A B         "},
+    TitleCase{"A, B and a blank", U"AB ", "AB          "},
+    TitleCase{"full", U"0123456789}|", "0123456789}|"}));
 
 TEST(TitleDisplay, OutsidePrintableShowsBlankTrailingBlanksTrimmed)
 {

@@ -5,185 +5,106 @@
 
 namespace preset {
 
+using namespace varlox;
+
 namespace {
 
-constexpr int kPcStatus = 48;   // PC status bytes 48-55, values at +8, +16, +24
-constexpr int kCcStatus = 80;   // CC status bytes 80-87, #NUM at +8, VALUE at +16
-constexpr int kFieldStride = 8;
-constexpr int kXpdlFirst = 40;  // SEL, status, #NUM, V.BEG, V.MAX, V.MIN
-constexpr int kTempoFlags = 46;
-constexpr int kTempoValue = 47;
-
-std::int64_t clampTo(std::int64_t p, int rows) { return std::clamp<std::int64_t>(p, 0, rows - 1); }
+std::int64_t clampTo(std::int64_t p, ListKind kind) { return std::clamp<std::int64_t>(p, 0, listRows(kind) - 1); }
+// A channel keeps the bits that name it; bits above belong to no field.
 std::int64_t channelBits(std::int64_t p) { return static_cast<std::int64_t>(static_cast<std::uint64_t>(p) & 15u); }
+int narrow(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, 1 << 16)); }
 
 } // namespace
 
-StatusGroup encodeStatus(std::int64_t channel, std::span<const std::int64_t> governed)
-{
-    StatusGroup g;
-    std::int64_t status = channelBits(channel);
-    for (std::size_t k = 0; k < governed.size() && k < g.values.size(); ++k) {
-        std::int64_t v = governed[k];
-        if (v >= 128) {
-            status += std::int64_t{16} << k;
-            v -= 128;
-        }
-        g.values[k] = static_cast<std::uint8_t>(v & 127);
-    }
-    g.status = static_cast<std::uint8_t>(status & 127);
-    return g;
-}
+int listRows(ListKind kind) { return static_cast<int>(valuelists::rows(kind).size()); }
 
-void decodeStatus(std::uint8_t status, std::span<const std::uint8_t> governedBytes,
-                  std::int64_t &channel, std::span<std::int64_t> governed)
-{
-    std::int64_t st = status;
-    for (std::size_t k = 0; k < governedBytes.size() && k < governed.size(); ++k) {
-        const std::int64_t flag = std::int64_t{16} << k;
-        governed[k] = governedBytes[k];
-        if ((st & flag) == flag && governed[k] < 128) {
-            st -= flag;
-            governed[k] += 128;
-        }
-    }
-    channel = st;
-}
+bool inList(std::int64_t p, ListKind kind) { return p >= 0 && p < listRows(kind); }
 
 PcEntry decodePc(ConstRecord rec, int i)
 {
-    const std::array<std::uint8_t, 3> bytes{rec[kPcStatus + kFieldStride + i],
-                                            rec[kPcStatus + 2 * kFieldStride + i],
-                                            rec[kPcStatus + 3 * kFieldStride + i]};
-    PcEntry e{};
-    decodeStatus(rec[kPcStatus + i], bytes, e[0], std::span<std::int64_t>(e).subspan(1));
-    return e;
+    const StatusGroup g = DecodeStatus(rec[kPresetPcCh + i],
+                                       {rec[kPresetPcNum + i], rec[kPresetPcMsb + i], rec[kPresetPcLsb + i]}, 3);
+    return {g.channel, g.values[0], g.values[1], g.values[2]};
 }
 
 PcEntry encodePc(Record rec, int i, PcEntry e)
 {
     e[0] = channelBits(e[0]);
     for (int f = 1; f < 4; ++f)
-        e[f] = clampTo(e[f], kPcListRows[f]);
-    const StatusGroup g = encodeStatus(e[0], std::span<const std::int64_t>(e).subspan(1));
-    rec[kPcStatus + i] = g.status;
-    for (int f = 0; f < 3; ++f)
-        rec[kPcStatus + (f + 1) * kFieldStride + i] = g.values[f];
+        e[f] = clampTo(e[f], kPcLists[f]);
+    const StatusBytes b = EncodeStatus(narrow(e[0]), {narrow(e[1]), narrow(e[2]), narrow(e[3])}, 3);
+    rec[kPresetPcCh + i] = b.status;
+    rec[kPresetPcNum + i] = b.values[0];
+    rec[kPresetPcMsb + i] = b.values[1];
+    rec[kPresetPcLsb + i] = b.values[2];
     return e;
 }
 
 CcEntry decodeCc(ConstRecord rec, int i)
 {
-    const std::array<std::uint8_t, 1> number{rec[kCcStatus + kFieldStride + i]};
-    CcEntry e{};
-    decodeStatus(rec[kCcStatus + i], number, e[0], std::span<std::int64_t>(e).subspan(1, 1));
-    e[2] = rec[kCcStatus + 2 * kFieldStride + i];
-    return e;
+    const StatusGroup g = DecodeStatus(rec[kPresetCcCh + i], {rec[kPresetCcNum + i], 0, 0}, 1);
+    return {g.channel, g.values[0], rec[kPresetCcValue + i]};
 }
 
 CcEntry encodeCc(Record rec, int i, CcEntry e)
 {
     e[0] = channelBits(e[0]);
-    e[1] = clampTo(e[1], kCcListRows[1]);
-    e[2] = clampTo(e[2], kCcListRows[2]);
-    const StatusGroup g = encodeStatus(e[0], std::span<const std::int64_t>(e).subspan(1, 1));
-    rec[kCcStatus + i] = g.status;
-    rec[kCcStatus + kFieldStride + i] = g.values[0];
-    rec[kCcStatus + 2 * kFieldStride + i] = static_cast<std::uint8_t>(e[2]);
+    e[1] = clampTo(e[1], kCcLists[1]);
+    e[2] = clampTo(e[2], kCcLists[2]);
+    const StatusBytes b = EncodeStatus(narrow(e[0]), {narrow(e[1]), 0, 0}, 1);
+    rec[kPresetCcCh + i] = b.status;
+    rec[kPresetCcNum + i] = b.values[0];
+    rec[kPresetCcValue + i] = static_cast<std::uint8_t>(e[2]);
     return e;
 }
 
 XpdlFields decodeXpdl(ConstRecord rec)
 {
-    XpdlFields x{};
-    for (int k = 0; k < 6; ++k)
-        x[k] = rec[kXpdlFirst + k];
-    if (x[0] > 1) // a source above "GLB" shows as "GLB"
-        x[0] = 1;
-    const std::array<std::uint8_t, 2> bytes{rec[kXpdlFirst + 2], rec[kXpdlFirst + 3]};
-    decodeStatus(rec[kXpdlFirst + 1], bytes, x[1], std::span<std::int64_t>(x).subspan(2, 2));
-    return x;
+    const StatusGroup g = DecodeStatus(rec[kPresetXpdlCh], {rec[kPresetXpdlNum], rec[kPresetXpdlBeg], 0}, 2);
+    return {std::min<std::int64_t>(rec[kPresetXpdlSel], 1), g.channel, g.values[0], g.values[1],
+            rec[kPresetXpdlMax], rec[kPresetXpdlMin]};
 }
 
 XpdlFields encodeXpdl(Record rec, XpdlFields x)
 {
     x[1] = channelBits(x[1]);
     for (int k : {0, 2, 3, 4, 5})
-        x[k] = clampTo(x[k], kXpdlListRows[k]);
-    const StatusGroup g = encodeStatus(x[1], std::span<const std::int64_t>(x).subspan(2, 2));
-    rec[kXpdlFirst + 0] = static_cast<std::uint8_t>(x[0]);
-    rec[kXpdlFirst + 1] = g.status;
-    rec[kXpdlFirst + 2] = g.values[0];
-    rec[kXpdlFirst + 3] = g.values[1];
-    rec[kXpdlFirst + 4] = static_cast<std::uint8_t>(x[4]);
-    rec[kXpdlFirst + 5] = static_cast<std::uint8_t>(x[5]);
+        x[k] = clampTo(x[k], kXpdlLists[k]);
+    const StatusBytes b = EncodeStatus(narrow(x[1]), {narrow(x[2]), narrow(x[3]), 0}, 2);
+    rec[kPresetXpdlSel] = static_cast<std::uint8_t>(x[0]);
+    rec[kPresetXpdlCh] = b.status;
+    rec[kPresetXpdlNum] = b.values[0];
+    rec[kPresetXpdlBeg] = b.values[1];
+    rec[kPresetXpdlMax] = static_cast<std::uint8_t>(x[4]);
+    rec[kPresetXpdlMin] = static_cast<std::uint8_t>(x[5]);
     return x;
 }
 
 TempoFields decodeTempo(ConstRecord rec)
 {
-    std::int64_t flags = rec[kTempoFlags];
-    std::int64_t bpm = rec[kTempoValue];
-    if ((flags & 1) == 1 && bpm < 128) {
-        flags -= 1;
-        bpm += 128;
-    }
-    return {(flags & 2) == 2 ? 1 : 0, bpm};
+    const PresetTempo t = DecodePresetTempo(rec[kPresetBpmFlags], rec[kPresetBpm]);
+    return {t.source, t.bpm};
 }
 
 TempoFields encodeTempo(Record rec, TempoFields t)
 {
-    t[0] = clampTo(t[0], kTempoListRows[0]);
-    t[1] = std::clamp<std::int64_t>(t[1], kBpmOffset, kBpmOff);
-    std::int64_t flags = t[0] == 1 ? 2 : 0;
-    std::int64_t low = t[1];
-    if (low >= 128) {
-        flags += 1;
-        low -= 128;
-    }
-    rec[kTempoFlags] = static_cast<std::uint8_t>(flags);
-    rec[kTempoValue] = static_cast<std::uint8_t>(low);
+    t[0] = clampTo(t[0], kTempoLists[0]);
+    t[1] = std::clamp<std::int64_t>(t[1], kPresetTempoMin, kPresetTempoMin + listRows(kTempoLists[1]) - 1);
+    const auto bytes = EncodePresetTempo({static_cast<int>(t[0]), static_cast<int>(t[1])});
+    rec[kPresetBpmFlags] = bytes[0];
+    rec[kPresetBpm] = bytes[1];
     return t;
 }
 
-std::uint8_t combinationByte(const std::array<bool, 6> &items)
+void storeTitle(Record rec, std::u32string_view text)
 {
-    std::uint8_t b = 0;
-    for (int k = 0; k < 6; ++k)
-        if (items[k])
-            b = static_cast<std::uint8_t>(b | (1u << k));
-    return b;
+    const auto bytes = EncodeTitle(text);
+    std::copy(bytes.begin(), bytes.end(), rec.begin() + kPresetTitle);
 }
 
-bool combinationItem(std::uint8_t byte, int k) { return (byte >> k) & 1u; }
+std::string displayedTitle(ConstRecord rec) { return DecodeTitle(rec.subspan<kPresetTitle, kTitleLength>()); }
 
-void storeTitle(Record rec, std::u16string_view text)
-{
-    for (int i = 0; i < kTitleLength; ++i) {
-        char16_t c = i < static_cast<int>(text.size()) ? text[i] : u' ';
-        if (c < 32 || c > 125)
-            c = u' ';
-        rec[kTitleFirst + i] = static_cast<std::uint8_t>(c);
-    }
-}
-
-std::string displayedTitle(ConstRecord rec)
-{
-    std::string s(kTitleLength, ' ');
-    for (int i = 0; i < kTitleLength; ++i) {
-        const std::uint8_t b = rec[kTitleFirst + i];
-        if (b >= 32 && b <= 125)
-            s[i] = static_cast<char>(b);
-    }
-    return s;
-}
-
-std::string trimmedTitle(ConstRecord rec)
-{
-    std::string s = displayedTitle(rec);
-    s.erase(s.find_last_not_of(' ') + 1); // npos + 1 == 0: all blanks
-    return s;
-}
+std::string trimmedTitle(ConstRecord rec) { return TrimTitle(displayedTitle(rec)); }
 
 std::string presetRowPrefix(int row)
 {
