@@ -19,6 +19,7 @@ struct EventArgs {
     int x = 0, y = 0;          // MouseDown: position inside the canvas
     int row = -1, column = -1; // CellBackgroundPaint: the cell
     QPainter *painter = nullptr; // CellBackgroundPaint: paints the cell background
+    int width = 0, height = 0; // CellBackgroundPaint: the cell's size (the painter's origin is its top-left corner)
 };
 
 class EventRouter {

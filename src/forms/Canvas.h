@@ -1,0 +1,43 @@
+#pragma once
+// A picture cell: a transparent rectangle that shows one named picture as its
+// backdrop, drawn unscaled from its top-left corner. It never takes the focus.
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace forms {
+
+class Canvas : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString picture READ pictureName)
+
+public:
+    // Receives the press position inside the canvas; the flag it returns
+    // (whether to follow the drag) is not used.
+    using MouseDownHandler = std::function<bool(int x, int y)>;
+
+    explicit Canvas(QWidget *parent = nullptr);
+
+    // Shows the named picture (an unknown name throws, see pictures::get).
+    void setPicture(const QString &name);
+    // Shows no picture.
+    void clearPicture();
+    // The name of the picture shown, empty when none.
+    QString pictureName() const { return m_name; }
+
+    void setMouseDownHandler(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QString m_name;
+    QPixmap m_pixmap;
+    MouseDownHandler m_mouseDown;
+};
+
+} // namespace forms

@@ -1,0 +1,444 @@
+#include "forms/FormBuilder.h"
+
+#include "forms/Canvas.h"
+#include "forms/EventRouter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace forms {
+
+namespace {
+
+// A tab panel that can place its pages while still hidden, so that children
+// can be mapped into a page at build time. It asks the style for the page
+// area exactly as the tab widget itself does once it is shown.
+class TabPanel final : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+
+    void layOutPages()
+    {
+        QStyleOptionTabWidgetFrame option;
+        initStyleOption(&option);
+        const QRect contents = style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+        auto *stack = findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!stack)
+            throw std::logic_error("tab panel without page stack");
+        stack->setGeometry(contents);
+        for (int i = 0; i < count(); ++i)
+            widget(i)->setGeometry(stack->contentsRect());
+    }
+};
+
+// Lets a handler paint a list row's background before the row is drawn.
+class RowBackgroundDelegate final : public QStyledItemDelegate {
+public:
+    RowBackgroundDelegate(QListWidget *list, const EventRouter *router, QString handler)
+        : QStyledItemDelegate(list), m_list(list), m_router(router), m_handler(std::move(handler))
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        EventArgs args;
+        args.sender = m_list;
+        args.row = index.row();
+        args.column = index.column();
+        args.width = option.rect.width();
+        args.height = option.rect.height();
+        args.painter = painter;
+        painter->save();
+        painter->translate(option.rect.topLeft());
+        painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()), Qt::IntersectClip);
+        const bool paintedAll = m_router->dispatch(m_handler, args);
+        painter->restore();
+        if (!paintedAll) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The handler drew the whole background, highlight included.
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
+
+private:
+    QListWidget *m_list;
+    const EventRouter *m_router;
+    QString m_handler;
+};
+
+// Reports every key released while a text field has the focus.
+class KeyUpFilter final : public QObject {
+public:
+    KeyUpFilter(QLineEdit *field, const EventRouter *router, QString handler)
+        : QObject(field), m_field(field), m_router(router), m_handler(std::move(handler))
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_field && event->type() == QEvent::KeyRelease) {
+            EventArgs args;
+            args.sender = m_field;
+            args.key = static_cast<QKeyEvent *>(event)->text();
+            m_router->dispatch(m_handler, args);
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *m_field;
+    const EventRouter *m_router;
+    QString m_handler;
+};
+
+const char *eventName(Event event)
+{
+    switch (event) {
+    case TextChanged: return "TextChanged";
+    case Action: return "Action";
+    case KeyUp: return "KeyUp";
+    case Change: return "Change";
+    case DoubleClick: return "DoubleClick";
+    case CellBackgroundPaint: return "CellBackgroundPaint";
+    case MouseDown: return "MouseDown";
+    case NoEvent: break;
+    }
+    throw std::logic_error("no such event");
+}
+
+// The events each kind can raise.
+std::uint8_t eventsOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::ComboBox: return TextChanged;
+    case Kind::CheckBox:
+    case Kind::PushButton: return Action;
+    case Kind::TextField: return KeyUp;
+    case Kind::ListBox: return Change | DoubleClick | CellBackgroundPaint;
+    case Kind::PopupMenu: return Change;
+    case Kind::Canvas: return MouseDown;
+    case Kind::TabPanel:
+    case Kind::GroupBox:
+    case Kind::Label: return NoEvent;
+    }
+    return NoEvent;
+}
+
+[[noreturn]] void malformed(const ControlRow &row, const std::string &what)
+{
+    throw std::logic_error("form row #" + std::to_string(row.order) + " " + row.name + ": " + what);
+}
+
+// "System" font: the platform's interface font, never italic or underlined.
+// Every attribute is set explicitly so that nothing is inherited from a
+// container (a group box's bold caption font would otherwise propagate).
+// Text sizes are in the form's own unit, the pixel.
+QFont fontFor(const ControlRow &row)
+{
+    const QFont system = QApplication::font();
+    QFont font = system;
+    font.setFamilies(system.families());
+    font.setBold(row.bold);
+    font.setItalic(false);
+    font.setUnderline(false);
+    if (row.textSize > 0)
+        font.setPixelSize(row.textSize);
+    else if (system.pixelSize() > 0)
+        font.setPixelSize(system.pixelSize());
+    else
+        font.setPointSizeF(system.pointSizeF());
+    return font;
+}
+
+QWidget *createControl(const ControlRow &row)
+{
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
+    case Kind::TabPanel: {
+        auto *panel = new TabPanel;
+        const QStringList captions = text.split(QLatin1Char('\n'));
+        for (const QString &caption : captions)
+            panel->addTab(new QWidget, caption);
+        panel->tabBar()->setFont(fontFor(row));
+        panel->setCurrentIndex(0);
+        return panel;
+    }
+    case Kind::GroupBox: {
+        auto *box = new QGroupBox(text);
+        box->setFont(fontFor(row));
+        return box;
+    }
+    case Kind::Label: {
+        auto *label = new QLabel(text);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(fontFor(row));
+        label->setWordWrap(row.multiline);
+        const Qt::Alignment across = row.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+        label->setAlignment(across | (row.multiline ? Qt::AlignTop : Qt::AlignVCenter));
+        if (row.textColor != 0x000000) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, QColor::fromRgb(row.textColor));
+            label->setPalette(palette);
+        }
+        return label;
+    }
+    case Kind::ComboBox: {
+        auto *box = new QComboBox;
+        box->setEditable(true);
+        box->setCompleter(nullptr); // typing is never completed from the list
+        box->setInsertPolicy(QComboBox::NoInsert); // Return never adds a row
+        box->setFont(fontFor(row));
+        return box;
+    }
+    case Kind::CheckBox: {
+        auto *box = new QCheckBox; // its caption is a separate label
+        box->setFont(fontFor(row));
+        return box;
+    }
+    case Kind::ListBox: {
+        auto *list = new QListWidget;
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        list->setDragDropMode(QAbstractItemView::NoDragDrop);
+        list->setUniformItemSizes(true);
+        list->setFont(fontFor(row));
+        return list;
+    }
+    case Kind::PushButton: {
+        auto *button = new QPushButton(text);
+        button->setDefault(true);
+        button->setFont(fontFor(row));
+        return button;
+    }
+    case Kind::TextField: {
+        auto *field = new QLineEdit;
+        field->setAlignment(Qt::AlignCenter);
+        field->setMaxLength(12);
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        field->setPalette(palette);
+        field->setFont(fontFor(row));
+        return field;
+    }
+    case Kind::PopupMenu: {
+        auto *menu = new QComboBox;
+        menu->setFont(fontFor(row));
+        return menu;
+    }
+    case Kind::Canvas:
+        return new Canvas;
+    }
+    malformed(row, "unknown kind");
+}
+
+EventArgs fromSender(QWidget *sender)
+{
+    EventArgs args;
+    args.sender = sender;
+    return args;
+}
+
+void bindEvent(const ControlRow &row, QWidget *widget, Event event, const EventRouter *router)
+{
+    const QString handler = handlerName(row.name, event);
+    switch (event) {
+    case TextChanged: {
+        // A committed text: Return or leaving the field after the user has
+        // edited it, or choosing a row (list, arrow keys, wheel). Text set
+        // from code clears the edit's modified flag and raises neither.
+        auto *box = static_cast<QComboBox *>(widget);
+        QLineEdit *edit = box->lineEdit();
+        QObject::connect(edit, &QLineEdit::editingFinished, box, [=] {
+            if (!edit->isModified())
+                return;
+            edit->setModified(false);
+            router->dispatch(handler, fromSender(box));
+        });
+        QObject::connect(box, &QComboBox::activated, box, [=] {
+            edit->setModified(false); // the choice is this commit
+            router->dispatch(handler, fromSender(box));
+        });
+        return;
+    }
+    case Action:
+        QObject::connect(static_cast<QAbstractButton *>(widget), &QAbstractButton::clicked, widget,
+                         [=] { router->dispatch(handler, fromSender(widget)); });
+        return;
+    case KeyUp: {
+        auto *field = static_cast<QLineEdit *>(widget);
+        field->installEventFilter(new KeyUpFilter(field, router, handler));
+        // Pasted and dropped text reaches the handler as well.
+        QObject::connect(field, &QLineEdit::textEdited, field,
+                         [=] { router->dispatch(handler, fromSender(field)); });
+        return;
+    }
+    case Change:
+        if (row.kind == Kind::ListBox) {
+            auto *list = static_cast<QListWidget *>(widget);
+            QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                             [=] { router->dispatch(handler, fromSender(list)); });
+        } else {
+            // The user's choice of a row; rows set from code raise nothing.
+            auto *menu = static_cast<QComboBox *>(widget);
+            QObject::connect(menu, &QComboBox::activated, menu,
+                             [=] { router->dispatch(handler, fromSender(menu)); });
+        }
+        return;
+    case DoubleClick: {
+        auto *list = static_cast<QListWidget *>(widget);
+        QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                         [=] { router->dispatch(handler, fromSender(list)); });
+        return;
+    }
+    case CellBackgroundPaint: {
+        auto *list = static_cast<QListWidget *>(widget);
+        list->setItemDelegate(new RowBackgroundDelegate(list, router, handler));
+        return;
+    }
+    case MouseDown: {
+        auto *canvas = static_cast<Canvas *>(widget);
+        canvas->setMouseDownHandler([=](int x, int y) {
+            EventArgs args;
+            args.sender = canvas;
+            args.x = x;
+            args.y = y;
+            return router->dispatch(handler, args);
+        });
+        return;
+    }
+    case NoEvent:
+        return;
+    }
+}
+
+struct Placed {
+    QWidget *widget;
+    Kind kind;
+    int tabIndex;
+};
+
+// Appends the focusable controls of one container in tab index order; a
+// container's own controls form one block at the container's place.
+void collectFocusOrder(QWidget *container, const QHash<QWidget *, std::vector<Placed>> &children,
+                       std::vector<QWidget *> &order)
+{
+    const auto it = children.constFind(container);
+    if (it == children.constEnd())
+        return;
+    std::vector<Placed> sorted = *it;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Placed &a, const Placed &b) { return a.tabIndex < b.tabIndex; });
+    for (const Placed &child : sorted) {
+        if (child.kind == Kind::GroupBox) {
+            collectFocusOrder(child.widget, children, order);
+        } else if (child.kind == Kind::TabPanel) {
+            order.push_back(child.widget);
+            auto *panel = static_cast<QTabWidget *>(child.widget);
+            for (int page = 0; page < panel->count(); ++page)
+                collectFocusOrder(panel->widget(page), children, order);
+        } else if (child.widget->focusPolicy() & Qt::TabFocus) {
+            order.push_back(child.widget);
+        }
+    }
+}
+
+} // namespace
+
+QString handlerName(const char *control, Event event)
+{
+    return QString::fromUtf8(control) + QLatin1Char('_') + QLatin1String(eventName(event));
+}
+
+const std::vector<ControlRow> &mainWindowRows()
+{
+    static const std::vector<ControlRow> rows = [] {
+        std::vector<ControlRow> all;
+        for (auto unit : {presetPageRows(), globalPageRows(), songSetPageRows(), routingPanelRows(), topStripRows()})
+            all.insert(all.end(), unit.begin(), unit.end());
+        return all;
+    }();
+    return rows;
+}
+
+std::vector<BuiltControl> buildForm(QWidget *content, std::span<const ControlRow> rows, EventRouter &router)
+{
+    std::vector<BuiltControl> built;
+    built.reserve(rows.size());
+    QHash<QString, Placed> byName;
+    byName.reserve(qsizetype(rows.size()));
+    QHash<QWidget *, std::vector<Placed>> children; // per parent widget
+
+    for (const ControlRow &row : rows) {
+        const QString name = QString::fromUtf8(row.name);
+        if (byName.contains(name))
+            malformed(row, "duplicate name");
+        if (row.events & ~eventsOf(row.kind))
+            malformed(row, "event its kind cannot raise");
+
+        QWidget *parent = content;
+        if (row.container) {
+            const auto it = byName.constFind(QString::fromUtf8(row.container));
+            if (it == byName.constEnd())
+                malformed(row, std::string("container not built before it: ") + row.container);
+            if (it->kind == Kind::TabPanel) {
+                auto *panel = static_cast<QTabWidget *>(it->widget);
+                if (row.page < 1 || row.page > panel->count())
+                    malformed(row, "no such page");
+                parent = panel->widget(row.page - 1);
+            } else if (it->kind == Kind::GroupBox) {
+                parent = it->widget;
+            } else {
+                malformed(row, std::string("not a container: ") + row.container);
+            }
+        }
+
+        QWidget *widget = createControl(row);
+        widget->setObjectName(name);
+        widget->setParent(parent);
+        const QPoint origin = parent->mapTo(content, QPoint(0, 0));
+        widget->setGeometry(row.left - origin.x(), row.top - origin.y(), row.width, row.height);
+        if (row.kind == Kind::TabPanel)
+            static_cast<TabPanel *>(widget)->layOutPages();
+
+        const Placed placed{widget, row.kind, row.tabIndex};
+        byName.insert(name, placed);
+        children[parent].push_back(placed);
+        built.push_back({row, widget});
+
+        for (std::uint8_t bit = 1; bit != 0 && bit <= MouseDown; bit <<= 1) {
+            if (row.events & bit)
+                bindEvent(row, widget, static_cast<Event>(bit), &router);
+        }
+    }
+
+    std::vector<QWidget *> focusOrder;
+    collectFocusOrder(content, children, focusOrder);
+    for (std::size_t i = 1; i < focusOrder.size(); ++i)
+        QWidget::setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    return built;
+}
+
+} // namespace forms
