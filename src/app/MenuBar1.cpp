@@ -29,9 +29,9 @@ void addItems(QMenu *menu, std::initializer_list<ItemRow> rows)
 
 } // namespace
 
-MenuBar1::MenuBar1(QWidget *parent) : QMenuBar(parent)
+MenuBar1::MenuBar1(QMenuBar *bar) : m_bar(bar)
 {
-    setObjectName(QStringLiteral("MenuBar1"));
+    m_bar->setObjectName(QStringLiteral("MenuBar1"));
     Untitled0();
     Untitled1();
     Untitled2();
@@ -39,7 +39,7 @@ MenuBar1::MenuBar1(QWidget *parent) : QMenuBar(parent)
 
 void MenuBar1::Untitled0()
 {
-    QMenu *m = newMenu(this, "FileMenu", "File");
+    QMenu *m = newMenu(m_bar, "FileMenu", "File");
     addItems(m, {{"FileNew", "New"},
                  {"FileOpen", "Open"},
                  {"UntitledSeparator0", "-"},
@@ -51,29 +51,29 @@ void MenuBar1::Untitled0()
     QAction *quit = m->addAction(QStringLiteral("E&xit"));
     quit->setObjectName(QStringLiteral("FileQuit"));
     quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
+    QObject::connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
 }
 
 void MenuBar1::Untitled1()
 {
-    QMenu *m = newMenu(this, "DataMenu", "Dump/Load");
+    QMenu *m = newMenu(m_bar, "DataMenu", "Dump/Load");
     addItems(m, {{"DataDump", "DUMP (To VARLOX)"}, {"UntitledSeparator", "-"}, {"DataLoad", "LOAD (From VARLOX)"}});
 }
 
 void MenuBar1::Untitled2()
 {
-    QMenu *m = newMenu(this, "HelpMenu", "Help");
+    QMenu *m = newMenu(m_bar, "HelpMenu", "Help");
     addItems(m, {{"HelpInfo", "Info"}});
 }
 
 QAction *MenuBar1::item(const QString &name) const
 {
-    return findChild<QAction *>(name);
+    return m_bar->findChild<QAction *>(name);
 }
 
 QMenu *MenuBar1::menu(const QString &name) const
 {
-    return findChild<QMenu *>(name);
+    return m_bar->findChild<QMenu *>(name);
 }
 
 void AddMenuHandlers(MenuBar1 &bar, const QHash<QString, MenuHandler> &handlers)
@@ -83,6 +83,6 @@ void AddMenuHandlers(MenuBar1 &bar, const QHash<QString, MenuHandler> &handlers)
         Q_ASSERT(a);
         if (!a)
             continue;
-        QObject::connect(a, &QAction::triggered, &bar, [h = it.value()] { h(); });
+        QObject::connect(a, &QAction::triggered, a, [h = it.value()] { h(); });
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The main window's menu bar: File, Dump/Load and Help. Menus and items are
-// found by name (their objectName); the window binds each item by name to
-// one of its action methods. Nothing here is ever disabled, hidden or given
-// a keyboard shortcut.
+// The main window's menus: File, Dump/Load and Help, built into the window's
+// menu bar. Menus and items are found by name (their objectName); the window
+// binds each item by name to one of its action methods. Nothing here is ever
+// disabled, hidden or given a keyboard shortcut.
 
 #include <QHash>
 #include <QMenuBar>
@@ -13,10 +13,12 @@
 class QAction;
 class QMenu;
 
-class MenuBar1 : public QMenuBar {
-    Q_OBJECT
+class MenuBar1 {
 public:
-    explicit MenuBar1(QWidget *parent = nullptr);
+    // Builds the three menus into `bar`, which owns them.
+    explicit MenuBar1(QMenuBar *bar);
+
+    QMenuBar *bar() const { return m_bar; }
 
     // An item (or separator) by name, or nullptr.
     QAction *item(const QString &name) const;
@@ -24,6 +26,7 @@ public:
     QMenu *menu(const QString &name) const;
 
 private:
+    QMenuBar *m_bar;
     void Untitled0(); // File
     void Untitled1(); // Dump/Load
     void Untitled2(); // Help

@@ -29,8 +29,9 @@ const std::vector<MenuExpect> kMenus = {
 
 TEST(MenuBar, MenusItemsAndSeparatorsInOrder)
 {
-    MenuBar1 bar;
-    const QList<QAction *> top = bar.actions();
+    QMenuBar menuBar;
+    MenuBar1 bar(&menuBar);
+    const QList<QAction *> top = menuBar.actions();
     ASSERT_EQ(top.size(), static_cast<int>(kMenus.size()));
     for (std::size_t m = 0; m < kMenus.size(); ++m) {
         const MenuExpect &e = kMenus[m];
@@ -66,7 +67,8 @@ TEST(MenuBar, MenusItemsAndSeparatorsInOrder)
 
 TEST(MenuBar, ItemsCallTheHandlerBoundToTheirName)
 {
-    MenuBar1 bar;
+    QMenuBar menuBar;
+    MenuBar1 bar(&menuBar);
     QStringList called;
     QHash<QString, MenuHandler> handlers;
     for (const char *name : {"FileOpen", "FileSaveAs", "DataDump", "DataLoad", "FileNew", "FileUpdate", "HelpInfo"})
