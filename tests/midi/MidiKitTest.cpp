@@ -1,0 +1,215 @@
+// The MIDI layer over the fake MIDI system: what goes on the wire, what
+// comes back, opens and closes.
+
+#include "midi/MidiKit.h"
+#include "support/FakeMidi.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const std::array<std::uint8_t, 8> kRequest = {0xF0, 0x00, 0x21, 0x5D, 0x00, 0x06, 0x10, 0xF7};
+
+struct MidiKitFixture : ::testing::Test {
+    // 0: output only, 1: both, 2: input only, 3: no information
+    FakeMidiBackend backend{{FakeDevice{"A", false, true}, FakeDevice{"B", true, true},
+                             FakeDevice{"C", true, false}, std::nullopt}};
+    MidiKit kit{backend};
+};
+
+TEST_F(MidiKitFixture, DeviceListComesFromTheSystem)
+{
+    EXPECT_EQ(kit.CountDevices(), 4);
+    ASSERT_TRUE(kit.DeviceInfo(1));
+    EXPECT_EQ(kit.DeviceInfo(1)->Name, "B");
+    EXPECT_TRUE(kit.DeviceInfo(1)->HasInput);
+    EXPECT_TRUE(kit.DeviceInfo(1)->HasOutput);
+    EXPECT_FALSE(kit.DeviceInfo(3));  // no information
+    EXPECT_FALSE(kit.DeviceInfo(4));  // past the end
+    EXPECT_FALSE(kit.DeviceInfo(-1));
+}
+
+TEST_F(MidiKitFixture, WriteSysExSendsTheFirstMessageOfTheBufferOnly)
+{
+    MidiKitStream out(kit);
+    ASSERT_EQ(out.OpenOutput(0, 10000, 0), 0);
+
+    // A 200-byte buffer: the 8-byte message, then zeros.
+    const midi::SendBuffer buffer = midi::makeSendBuffer(kRequest);
+    EXPECT_EQ(out.WriteSysEx(0, buffer), 0);
+    // A buffer holding two messages: only the first goes out.
+    Bytes two = {0xF0, 0x01, 0xF7, 0xF0, 0x02, 0xF7};
+    out.WriteSysEx(0, two);
+
+    const auto &wire = backend.wire(0).messages;
+    ASSERT_EQ(wire.size(), 2u);
+    EXPECT_EQ(wire[0], Bytes(kRequest.begin(), kRequest.end()));
+    EXPECT_EQ(wire[1], (Bytes{0xF0, 0x01, 0xF7}));
+}
+
+TEST_F(MidiKitFixture, WriteSysExRefusesABufferWithoutEnd)
+{
+    MidiKitStream out(kit);
+    ASSERT_EQ(out.OpenOutput(0, 10000, 0), 0);
+    midi::SendBuffer noEnd{};
+    noEnd.fill(0x42);
+    noEnd[0] = 0xF0;
+    EXPECT_NE(out.WriteSysEx(0, noEnd), 0);
+    EXPECT_NE(out.WriteSysEx(0, std::span<const std::uint8_t>{}), 0);
+    // The F7 just past the end of the buffer is not part of it.
+    const Bytes withEndOutside = {0xF0, 0x01, 0x02, 0xF7};
+    EXPECT_NE(out.WriteSysEx(0, std::span(withEndOutside).first(3)), 0);
+    EXPECT_TRUE(backend.wire(0).messages.empty());
+}
+
+TEST_F(MidiKitFixture, StreamsOfTheWrongKindOrClosedDoNothing)
+{
+    MidiKitStream in(kit), out(kit), never(kit);
+    ASSERT_EQ(in.OpenInput(2, 100), 0);
+    ASSERT_EQ(out.OpenOutput(0, 10000, 0), 0);
+    backend.wire(2).queueBytes(kRequest);
+
+    EXPECT_NE(in.WriteSysEx(0, kRequest), 0);  // an input cannot send
+    EXPECT_FALSE(out.Poll());                  // an output has nothing to read
+    MidiKitEvent event;
+    EXPECT_NE(out.Read(event), 1);
+    EXPECT_NE(out.SetFilter(midi::kSysExOnlyFilter), 0);
+    EXPECT_FALSE(never.Poll());
+    EXPECT_NE(never.WriteSysEx(0, kRequest), 0);
+    EXPECT_TRUE(backend.wire(2).messages.empty());
+    EXPECT_TRUE(backend.wire(0).messages.empty());
+
+    in.Close();
+    EXPECT_FALSE(in.Poll());
+    EXPECT_NE(in.Read(event), 1);
+}
+
+TEST_F(MidiKitFixture, ReadGivesTheFourBytesOfEachEventInStreamOrder)
+{
+    MidiKitStream in(kit);
+    ASSERT_EQ(in.OpenInput(1, 100), 0);
+    in.SetFilter(midi::kSysExOnlyFilter);
+    backend.wire(1).queueBytes(Bytes{0xF0, 0x00, 0x21, 0x5D, 0x00, 0x06, 0xF7});
+
+    std::vector<int> got;
+    MidiKitEvent event;
+    while (in.Poll()) {
+        ASSERT_EQ(in.Read(event), 1);
+        got.insert(got.end(), {event.RawData0(), event.RawData1(), event.RawData2(), event.RawData3()});
+    }
+    EXPECT_EQ(got, (std::vector<int>{0xF0, 0x00, 0x21, 0x5D, 0x00, 0x06, 0xF7, 0x00}));
+}
+
+TEST_F(MidiKitFixture, AReadThatFailsLeavesTheEventAlone)
+{
+    MidiKitStream in(kit);
+    ASSERT_EQ(in.OpenInput(1, 100), 0);
+    backend.wire(1).queueBytes(Bytes{0xF0, 0x01, 0x02, 0xF7});
+    MidiKitEvent event(midi::packEventWord({1, 2, 3, 4}));
+    backend.wire(1).readResult = -9996;
+    EXPECT_NE(in.Read(event), 1);
+    EXPECT_EQ(event.RawData0(), 1);
+    EXPECT_EQ(event.RawData3(), 4);
+}
+
+TEST_F(MidiKitFixture, APollErrorEndsADrainAtOnce)
+{
+    MidiKitStream in(kit);
+    ASSERT_EQ(in.OpenInput(2, 100), 0);
+    backend.wire(2).queueBytes(kRequest);   // events wait...
+    backend.wire(2).pollResult = -10000;    // ...but the system reports an error
+
+    int rounds = 0;
+    MidiKitEvent event;
+    while (in.Poll() && rounds < 1000) {
+        in.Read(event);
+        ++rounds;
+    }
+    EXPECT_EQ(rounds, 0);
+}
+
+TEST_F(MidiKitFixture, FilterDecidesWhatReachesTheInput)
+{
+    // A note on, a dump word, a timing clock amid the dump, the rest of the dump.
+    const std::vector<std::uint32_t> words = {
+        midi::packEventWord({0x90, 0x40, 0x7F, 0}), midi::packEventWord({0xF0, 0x00, 0x21, 0x5D}),
+        midi::packEventWord({0xF8, 0, 0, 0}), midi::packEventWord({0x00, 0x06, 0xF7, 0})};
+    struct Case {
+        const char *what;
+        std::int64_t filter;
+        std::vector<std::uint32_t> expected;
+    };
+    const std::int64_t realTimeGroup = 0x7F01; // the library's "real-time" group, System Exclusive bit included
+    const std::vector<Case> cases = {
+        {"System Exclusive only", midi::kSysExOnlyFilter, {words[1], words[3]}},
+        {"nothing filtered", 0, words},
+        {"real-time group", realTimeGroup, {words[0]}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeMidiBackend system({FakeDevice{"in", true, false}});
+        MidiKit k(system);
+        MidiKitStream in(k);
+        ASSERT_EQ(in.OpenInput(0, 100), 0);
+        in.SetFilter(c.filter);
+        system.wire(0).input.assign(words.begin(), words.end());
+        std::vector<std::uint32_t> got;
+        MidiKitEvent event;
+        while (in.Poll())
+            if (in.Read(event) == 1)
+                got.push_back(midi::packEventWord(event.bytes()));
+        EXPECT_EQ(got, c.expected);
+        ASSERT_EQ(system.filters.size(), 1u);
+        EXPECT_EQ(std::uint32_t(system.filters[0]), std::uint32_t(c.filter));
+    }
+}
+
+TEST_F(MidiKitFixture, OpenResultsAndCountedOpensAndCloses)
+{
+    {
+        MidiKitStream in(kit), out(kit), bad(kit);
+        EXPECT_EQ(in.OpenInput(1, 100), 0);
+        EXPECT_EQ(out.OpenOutput(1, 10000, 0), 0);
+        EXPECT_EQ(bad.OpenInput(0, 100), midi::kErrorInvalidDeviceId); // output-only device
+        EXPECT_FALSE(bad.isOpen());
+        EXPECT_EQ(bad.OpenOutput(7, 10000, 0), midi::kErrorInvalidDeviceId); // no such device
+        EXPECT_EQ(backend.openStreams(), 2);
+        out.Close();
+        out.Close(); // closing twice closes once
+        EXPECT_EQ(backend.closes, 1);
+        // Reopening an open stream closes the old one first.
+        EXPECT_EQ(in.OpenInput(2, 100), 0);
+        EXPECT_EQ(backend.closes, 2);
+        EXPECT_EQ(backend.openStreams(), 1);
+    } // a stream left open is closed when it goes
+    EXPECT_EQ(backend.openStreams(), 0);
+
+    backend.outputOpenResults[0] = -10000;
+    MidiKitStream out(kit);
+    EXPECT_EQ(out.OpenOutput(0, 10000, 0), -10000);
+    EXPECT_FALSE(out.isOpen());
+    const auto &last = backend.openCalls.back();
+    EXPECT_FALSE(last.input);
+    EXPECT_EQ(last.id, 0);
+    EXPECT_EQ(last.bufferSize, 10000);
+    EXPECT_EQ(last.latency, 0);
+}
+
+TEST(MidiKitStreamLifetime, AStreamMayOutliveTheSystem)
+{
+    auto backend = std::make_unique<FakeMidiBackend>(std::vector<std::optional<FakeDevice>>{FakeDevice{"x", true, true}});
+    MidiKit kit(*backend);
+    MidiKitStream in(kit);
+    ASSERT_EQ(in.OpenInput(0, 100), 0);
+    backend.reset();
+    EXPECT_FALSE(in.Poll());
+    in.Close();
+}
+
+} // namespace

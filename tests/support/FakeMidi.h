@@ -1,0 +1,95 @@
+#pragma once
+// A fake MIDI system for tests: a scripted device list, scripted open
+// results, counted opens and closes, and per device an endpoint that sees
+// what the program writes and supplies what it reads. By default every
+// device has a FakeWire endpoint; a SimulatedUnit can take its place.
+//
+// Like PortMidi, an input applies its filter (PortMidi's filter bits; on
+// open only active sensing is filtered) to the events it delivers: whole
+// events whose first byte is a filtered status byte, and System Exclusive
+// data when the System Exclusive bit is set. Bytes inside the four-byte
+// words of System Exclusive data are not filtered.
+
+#include "midi/MidiBackend.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// The far end of one fake device.
+class FakeMidiEndpoint {
+public:
+    virtual ~FakeMidiEndpoint() = default;
+    // The program wrote this System Exclusive message (F0 ... F7) to the device.
+    virtual void receive(std::span<const std::uint8_t> message) = 0;
+    // As PortMidi's poll and read of an input on the device (raw results).
+    virtual int poll() = 0;
+    virtual int read(std::uint32_t &word) = 0;
+};
+
+// The default endpoint: records what was written and plays queued words.
+class FakeWire : public FakeMidiEndpoint {
+public:
+    std::vector<std::vector<std::uint8_t>> messages; // written by the program, in order
+    std::deque<std::uint32_t> input;                 // words still to be read
+    int pollResult = 0; // non-zero: poll returns this (e.g. an error) while words wait
+    int readResult = 1; // not 1: every read fails with this and takes nothing
+
+    // Queues bytes as four-byte words, first byte lowest, the last word padded with 0.
+    void queueBytes(std::span<const std::uint8_t> bytes);
+
+    void receive(std::span<const std::uint8_t> message) override;
+    int poll() override;
+    int read(std::uint32_t &word) override;
+};
+
+struct FakeDevice {
+    std::string name;
+    bool input = false;
+    bool output = false;
+};
+
+class FakeMidiBackend : public MidiBackend {
+public:
+    // One entry per device id; nothing = the system has no information for it.
+    explicit FakeMidiBackend(std::vector<std::optional<FakeDevice>> devices = {});
+    ~FakeMidiBackend() override;
+
+    std::vector<std::optional<FakeDevice>> devices;
+    // Scripted open results by device id; without one, opening a listed
+    // device in a direction it has gives 0, anything else an invalid id.
+    std::map<int, int> inputOpenResults, outputOpenResults;
+    int writeResult = 0; // what every WriteSysEx returns
+
+    // The default endpoint of a device, and the replacement of it.
+    FakeWire &wire(int id);
+    void connect(int id, FakeMidiEndpoint &endpoint);
+    FakeMidiEndpoint &endpoint(int id);
+
+    struct OpenCall {
+        bool input;
+        int id, bufferSize, latency, result;
+    };
+    std::vector<OpenCall> openCalls;   // every open, in order, failures included
+    std::vector<std::int32_t> filters; // every SetFilter value, in order
+    int inputOpens = 0, outputOpens = 0; // successful opens
+    int closes = 0;
+    int openStreams() const { return inputOpens + outputOpens - closes; }
+
+    int countDevices() override;
+    std::optional<MidiKitDeviceInfo> deviceInfo(int id) override;
+    int openInput(int id, int bufferSize, std::unique_ptr<MidiPort> &port) override;
+    int openOutput(int id, int bufferSize, int latency, std::unique_ptr<MidiPort> &port) override;
+
+private:
+    int open(bool input, int id, int bufferSize, int latency, std::unique_ptr<MidiPort> &port);
+
+    std::map<int, FakeWire> m_wires;
+    std::map<int, FakeMidiEndpoint *> m_connected;
+    std::shared_ptr<FakeMidiBackend *> m_self; // streams outliving the backend see it gone
+};
