@@ -1,0 +1,167 @@
+#include "support/SimulatedUnit.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kErrorBufferOverflow = -9996; // what the library reports for lost input
+constexpr std::uint8_t kTimingClock = 0xF8;
+
+} // namespace
+
+SimulatedUnit::SimulatedUnit(const midi::ManufacturerId &id) : image(kPackets), m_id(id)
+{
+}
+
+void SimulatedUnit::attach(FakeMidiBackend &backend, int outputId, int inputId)
+{
+    backend.connect(outputId, *this);
+    backend.connect(inputId, *this);
+}
+
+std::vector<std::uint8_t> SimulatedUnit::serialisedImage() const
+{
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(kImageBytes);
+    for (int k = 0; k < kPackets; ++k) {
+        bytes.insert(bytes.end(), {midi::kSysExStart, m_id[0], m_id[1], m_id[2], 0x00, 0x06,
+                                   midi::kCommandDataPacket, std::uint8_t(k / 128), std::uint8_t(k % 128)});
+        bytes.insert(bytes.end(), image[k].begin(), image[k].end());
+        bytes.push_back(midi::kSysExEnd);
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> SimulatedUnit::answerBytes() const
+{
+    std::vector<std::uint8_t> bytes;
+    if (misbehave.echoRequest) {
+        const auto request = midi::makeDumpRequest(m_id);
+        bytes.assign(request.begin(), request.end());
+    }
+    auto imageBytes = serialisedImage();
+    if (misbehave.corruptPacket >= 0 && misbehave.corruptPacket < kPackets && misbehave.corruptAt < kPacketSize)
+        imageBytes[misbehave.corruptPacket * kPacketSize + misbehave.corruptAt] = misbehave.corruptValue;
+    bytes.insert(bytes.end(), imageBytes.begin(), imageBytes.end());
+    if (misbehave.surplusBytes > 0) {
+        const std::size_t n = std::max<std::size_t>(misbehave.surplusBytes, 2);
+        bytes.push_back(midi::kSysExStart);
+        bytes.insert(bytes.end(), n - 2, 0x55);
+        bytes.push_back(midi::kSysExEnd);
+    }
+    if (bytes.size() > misbehave.stopAfterBytes)
+        bytes.resize(misbehave.stopAfterBytes);
+    return bytes;
+}
+
+void SimulatedUnit::receive(std::span<const std::uint8_t> message)
+{
+    received.emplace_back(message.begin(), message.end());
+    const bool ours = message.size() >= 7 && message[0] == midi::kSysExStart &&
+                      std::equal(m_id.begin(), m_id.end(), message.begin() + 1) && message[4] == 0x00 &&
+                      message[5] == 0x06 && message.back() == midi::kSysExEnd;
+    if (ours && message.size() == kPacketSize && message[6] == midi::kCommandDataPacket) {
+        const int k = message[7] * 128 + message[8];
+        if (message[7] < 128 && message[8] < 128 && k < kPackets) {
+            std::copy_n(message.begin() + 9, kDataBytes, image[k].begin());
+            packetsReceived.push_back(k);
+            return;
+        }
+    }
+    if (ours && message.size() == midi::kDumpRequestSize && message[6] == midi::kCommandDumpRequest) {
+        ++dumpRequests;
+        answerDumpRequest(message);
+        return;
+    }
+    firmware.emplace_back(message.begin(), message.end());
+}
+
+void SimulatedUnit::answerDumpRequest(std::span<const std::uint8_t>)
+{
+    // Cut the answer into events as the library does: every message starts
+    // a new event, the last event of a message is padded with zeros, and a
+    // message cut short never delivers its incomplete last event.
+    const std::vector<std::uint8_t> bytes = answerBytes();
+    std::vector<std::uint32_t> words;
+    midi::EventBytes word{};
+    int filled = 0;
+    int wordCount = 0;
+    const int clockEvery = misbehave.realTimeInsideWords;
+    auto flush = [&] {
+        words.push_back(midi::packEventWord(word));
+        word = {};
+        filled = 0;
+        ++wordCount;
+    };
+    for (std::uint8_t b : bytes) {
+        if (b == midi::kSysExStart && filled > 0)
+            flush(); // an unfinished message: its remainder goes out as is
+        if (filled == 1 && clockEvery > 0 && wordCount % clockEvery == clockEvery - 1) {
+            word[filled++] = kTimingClock;
+        }
+        word[filled++] = b;
+        if (filled == 4 || b == midi::kSysExEnd)
+            flush();
+    }
+    if (const int between = misbehave.realTimeBetweenEvents; between > 0) {
+        std::vector<std::uint32_t> mixed;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            mixed.push_back(words[i]);
+            if ((i + 1) % between == 0)
+                mixed.push_back(kTimingClock);
+        }
+        words = std::move(mixed);
+    }
+    m_lateRounds = misbehave.lateRounds;
+    m_failingReads = 0;
+    m_answerPending = true;
+    queueEvents(words);
+}
+
+void SimulatedUnit::queueEvents(std::span<const std::uint32_t> words)
+{
+    m_queued.insert(m_queued.end(), words.begin(), words.end());
+}
+
+void SimulatedUnit::release()
+{
+    if (m_lateRounds > 0) {
+        --m_lateRounds;
+        return;
+    }
+    const std::size_t n = std::min<std::size_t>(m_queued.size(), std::size_t(std::max(eventsPerBatch, 1)));
+    if (n > 0 && m_answerPending) {
+        m_answerPending = false;
+        m_failingReads = misbehave.failingReads;
+    }
+    m_released.insert(m_released.end(), m_queued.begin(), m_queued.begin() + n);
+    m_queued.erase(m_queued.begin(), m_queued.begin() + n);
+}
+
+int SimulatedUnit::poll()
+{
+    if (m_failingReads != 0 || !m_released.empty())
+        return 1;
+    if (m_releaseOnNextPoll) {
+        m_releaseOnNextPoll = false;
+        release();
+        if (m_failingReads != 0 || !m_released.empty())
+            return 1;
+    }
+    m_releaseOnNextPoll = true;
+    return 0;
+}
+
+int SimulatedUnit::read(std::uint32_t &word)
+{
+    if (m_failingReads != 0) {
+        if (m_failingReads > 0)
+            --m_failingReads;
+        return kErrorBufferOverflow;
+    }
+    if (m_released.empty())
+        return 0;
+    word = m_released.front();
+    m_released.pop_front();
+    return 1;
+}
