@@ -19,7 +19,7 @@ int filterBit(std::uint8_t status)
 bool holdsSysExEnd(std::uint32_t word)
 {
     const auto bytes = midi::unpackEventWord(word);
-    return std::find(bytes.begin(), bytes.end(), midi::kSysExEnd) != bytes.end();
+    return std::find(bytes.begin(), bytes.end(), varlox::kSysExEnd) != bytes.end();
 }
 
 class FakePort : public MidiPort {
@@ -46,8 +46,8 @@ public:
         if (!b || m_input)
             return midi::kErrorNotOpen;
         // As the library: it sends up to the first F7 and knows no length.
-        if (message.empty() || message.back() != midi::kSysExEnd ||
-            std::count(message.begin(), message.end(), midi::kSysExEnd) != 1)
+        if (message.empty() || message.back() != varlox::kSysExEnd ||
+            std::count(message.begin(), message.end(), varlox::kSysExEnd) != 1)
             return midi::kErrorBadData;
         b->endpoint(m_id).receive(message);
         return b->writeResult;
@@ -127,13 +127,13 @@ private:
         if (m_inSysEx) {
             if (status >= 0xF8) // a real-time message amid the data
                 return !(m_filter & (1 << filterBit(status)));
-            if (status < 0x80 || status == midi::kSysExEnd) {
+            if (status < 0x80 || status == varlox::kSysExEnd) {
                 m_inSysEx = !holdsSysExEnd(word);
                 return !(m_filter & kFilterSysEx);
             }
             m_inSysEx = false; // another status byte ends the data
         }
-        if (status == midi::kSysExStart) {
+        if (status == varlox::kSysExStart) {
             m_inSysEx = !holdsSysExEnd(word);
             return !(m_filter & kFilterSysEx);
         }

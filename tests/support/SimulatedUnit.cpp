@@ -9,7 +9,9 @@ constexpr std::uint8_t kTimingClock = 0xF8;
 
 } // namespace
 
-SimulatedUnit::SimulatedUnit(const midi::ManufacturerId &id) : image(kPackets), m_id(id)
+using namespace varlox;
+
+SimulatedUnit::SimulatedUnit() : image(kPacketCount)
 {
 }
 
@@ -22,12 +24,12 @@ void SimulatedUnit::attach(FakeMidiBackend &backend, int outputId, int inputId)
 std::vector<std::uint8_t> SimulatedUnit::serialisedImage() const
 {
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(kImageBytes);
-    for (int k = 0; k < kPackets; ++k) {
-        bytes.insert(bytes.end(), {midi::kSysExStart, m_id[0], m_id[1], m_id[2], 0x00, 0x06,
-                                   midi::kCommandDataPacket, std::uint8_t(k / 128), std::uint8_t(k % 128)});
+    bytes.reserve(kImageSize);
+    for (int k = 0; k < kPacketCount; ++k) {
+        bytes.insert(bytes.end(), kPacketHeader.begin(), kPacketHeader.end());
+        bytes.insert(bytes.end(), {PacketNumberHigh(k), PacketNumberLow(k)});
         bytes.insert(bytes.end(), image[k].begin(), image[k].end());
-        bytes.push_back(midi::kSysExEnd);
+        bytes.push_back(kSysExEnd);
     }
     return bytes;
 }
@@ -35,19 +37,17 @@ std::vector<std::uint8_t> SimulatedUnit::serialisedImage() const
 std::vector<std::uint8_t> SimulatedUnit::answerBytes() const
 {
     std::vector<std::uint8_t> bytes;
-    if (misbehave.echoRequest) {
-        const auto request = midi::makeDumpRequest(m_id);
-        bytes.assign(request.begin(), request.end());
-    }
+    if (misbehave.echoRequest)
+        bytes.assign(kDumpRequest.begin(), kDumpRequest.end());
     auto imageBytes = serialisedImage();
-    if (misbehave.corruptPacket >= 0 && misbehave.corruptPacket < kPackets && misbehave.corruptAt < kPacketSize)
-        imageBytes[misbehave.corruptPacket * kPacketSize + misbehave.corruptAt] = misbehave.corruptValue;
+    if (misbehave.corruptPacket >= 0 && misbehave.corruptPacket < kPacketCount && misbehave.corruptAt < std::size_t(kPacketSize))
+        imageBytes[std::size_t(misbehave.corruptPacket) * kPacketSize + misbehave.corruptAt] = misbehave.corruptValue;
     bytes.insert(bytes.end(), imageBytes.begin(), imageBytes.end());
     if (misbehave.surplusBytes > 0) {
         const std::size_t n = std::max<std::size_t>(misbehave.surplusBytes, 2);
-        bytes.push_back(midi::kSysExStart);
+        bytes.push_back(kSysExStart);
         bytes.insert(bytes.end(), n - 2, 0x55);
-        bytes.push_back(midi::kSysExEnd);
+        bytes.push_back(kSysExEnd);
     }
     if (bytes.size() > misbehave.stopAfterBytes)
         bytes.resize(misbehave.stopAfterBytes);
@@ -57,18 +57,19 @@ std::vector<std::uint8_t> SimulatedUnit::answerBytes() const
 void SimulatedUnit::receive(std::span<const std::uint8_t> message)
 {
     received.emplace_back(message.begin(), message.end());
-    const bool ours = message.size() >= 7 && message[0] == midi::kSysExStart &&
-                      std::equal(m_id.begin(), m_id.end(), message.begin() + 1) && message[4] == 0x00 &&
-                      message[5] == 0x06 && message.back() == midi::kSysExEnd;
-    if (ours && message.size() == kPacketSize && message[6] == midi::kCommandDataPacket) {
-        const int k = message[7] * 128 + message[8];
-        if (message[7] < 128 && message[8] < 128 && k < kPackets) {
-            std::copy_n(message.begin() + 9, kDataBytes, image[k].begin());
+    const bool isPacket = message.size() == std::size_t(kPacketSize) &&
+                          std::equal(kPacketHeader.begin(), kPacketHeader.end(), message.begin()) &&
+                          message[kPacketEndByte] == kSysExEnd;
+    if (isPacket) {
+        const int high = message[kPacketNumberHighByte], low = message[kPacketNumberLowByte];
+        const int k = high * 128 + low;
+        if (high < 128 && low < 128 && k < kPacketCount) {
+            std::copy_n(message.begin() + kDataOffset, kDataBytes, image[k].begin());
             packetsReceived.push_back(k);
             return;
         }
     }
-    if (ours && message.size() == midi::kDumpRequestSize && message[6] == midi::kCommandDumpRequest) {
+    if (std::equal(message.begin(), message.end(), kDumpRequest.begin(), kDumpRequest.end())) {
         ++dumpRequests;
         answerDumpRequest(message);
         return;
@@ -94,13 +95,13 @@ void SimulatedUnit::answerDumpRequest(std::span<const std::uint8_t>)
         ++wordCount;
     };
     for (std::uint8_t b : bytes) {
-        if (b == midi::kSysExStart && filled > 0)
+        if (b == kSysExStart && filled > 0)
             flush(); // an unfinished message: its remainder goes out as is
         if (filled == 1 && clockEvery > 0 && wordCount % clockEvery == clockEvery - 1) {
             word[filled++] = kTimingClock;
         }
         word[filled++] = b;
-        if (filled == 4 || b == midi::kSysExEnd)
+        if (filled == 4 || b == kSysExEnd)
             flush();
     }
     if (const int between = misbehave.realTimeBetweenEvents; between > 0) {

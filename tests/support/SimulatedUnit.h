@@ -2,9 +2,9 @@
 // A simulated unit on the fake MIDI wire. It listens on one fake output
 // device and talks on one fake input device (they may be the same id).
 //
-// What it receives: a data packet (F0 <id> 00 06 7F hi lo <128 bytes> F7)
-// goes into its own image of 512 rows of 128 bytes; the dump request
-// (F0 <id> 00 06 10 F7) queues its whole image as 70656 bytes of System
+// What it receives: a data packet (F0 <id> 00 06 7F hi lo <128 bytes> F7,
+// <id> the manufacturer identifier of data/Packet.h) goes into its own
+// image of 512 rows of 128 bytes; the dump request (F0 <id> 00 06 10 F7) queues its whole image as 70656 bytes of System
 // Exclusive data in four-byte events; any other message counts as a
 // firmware message and is recorded in order.
 //
@@ -15,6 +15,7 @@
 //
 // It can misbehave on request (see Misbehaviour).
 
+#include "data/Packet.h"
 #include "midi/core/SysEx.h"
 #include "support/FakeMidi.h"
 
@@ -27,20 +28,16 @@
 
 class SimulatedUnit : public FakeMidiEndpoint {
 public:
-    static constexpr int kPackets = 512;
-    static constexpr int kDataBytes = 128;
-    static constexpr std::size_t kPacketSize = 138;
-    static constexpr std::size_t kImageBytes = kPackets * kPacketSize; // 70656
-    using Row = std::array<std::uint8_t, kDataBytes>;
+    using Row = std::array<std::uint8_t, varlox::kDataBytes>;
 
-    explicit SimulatedUnit(const midi::ManufacturerId &id);
+    SimulatedUnit();
 
     // Connects the unit to the fake system: what the program writes to
     // `outputId` reaches the unit, what the unit sends is read from `inputId`.
     void attach(FakeMidiBackend &backend, int outputId, int inputId);
 
     // --- what the unit holds and has received
-    std::vector<Row> image;                              // 512 rows, data bytes only
+    std::vector<Row> image;                              // 512 rows of data bytes, all 0 at first
     std::vector<int> packetsReceived;                    // packet numbers, in arrival order
     std::vector<std::vector<std::uint8_t>> firmware;     // firmware messages, in arrival order
     std::vector<std::vector<std::uint8_t>> received;     // every message, in arrival order
@@ -81,7 +78,6 @@ private:
     void answerDumpRequest(std::span<const std::uint8_t> request);
     void release();
 
-    midi::ManufacturerId m_id;
     std::deque<std::uint32_t> m_queued;   // sent by the unit, not yet arrived
     std::deque<std::uint32_t> m_released; // arrived, can be read
     bool m_releaseOnNextPoll = true;

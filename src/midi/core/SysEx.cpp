@@ -6,7 +6,7 @@ namespace midi {
 
 std::optional<std::size_t> sysExLength(std::span<const std::uint8_t> buffer)
 {
-    const auto end = std::find(buffer.begin(), buffer.end(), kSysExEnd);
+    const auto end = std::find(buffer.begin(), buffer.end(), varlox::kSysExEnd);
     if (end == buffer.end())
         return std::nullopt;
     return std::size_t(end - buffer.begin()) + 1;
@@ -18,11 +18,6 @@ SendBuffer makeSendBuffer(std::span<const std::uint8_t> message)
     const std::size_t n = std::min(message.size(), buffer.size());
     std::copy_n(message.begin(), n, buffer.begin());
     return buffer;
-}
-
-std::array<std::uint8_t, kDumpRequestSize> makeDumpRequest(const ManufacturerId &id)
-{
-    return {kSysExStart, id[0], id[1], id[2], 0x00, 0x06, kCommandDumpRequest, kSysExEnd};
 }
 
 } // namespace midi

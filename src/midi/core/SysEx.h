@@ -1,8 +1,10 @@
 #pragma once
 // Byte rules of the MIDI wire that do not depend on any MIDI library:
 // System Exclusive framing, the fixed-size send buffer of the transfers,
-// the four-byte event words of the input, the dump request and the
-// receive filter value.
+// the four-byte event words of the input and the receive filter value.
+// (The packet format and the dump request are in data/Packet.h.)
+
+#include "data/Packet.h"
 
 #include <array>
 #include <cstddef>
@@ -11,9 +13,6 @@
 #include <span>
 
 namespace midi {
-
-inline constexpr std::uint8_t kSysExStart = 0xF0;
-inline constexpr std::uint8_t kSysExEnd = 0xF7;
 
 // Receive filter: every filter bit set except bit 0, the System Exclusive
 // bit, so only System Exclusive data reaches the input. (The library's
@@ -47,16 +46,5 @@ constexpr std::uint32_t packEventWord(const EventBytes &bytes)
     return std::uint32_t(bytes[0]) | (std::uint32_t(bytes[1]) << 8) | (std::uint32_t(bytes[2]) << 16) |
            (std::uint32_t(bytes[3]) << 24);
 }
-
-// Every message to and from the unit opens with F0, the manufacturer
-// identifier, 00, 06 and a command byte.
-using ManufacturerId = std::array<std::uint8_t, 3>;
-inline constexpr std::uint8_t kCommandDataPacket = 0x7F;
-inline constexpr std::uint8_t kCommandDumpRequest = 0x10;
-inline constexpr std::size_t kDumpRequestSize = 8;
-
-// The request that makes the unit send its whole image:
-// F0 <identifier> 00 06 10 F7.
-std::array<std::uint8_t, kDumpRequestSize> makeDumpRequest(const ManufacturerId &id);
 
 } // namespace midi
