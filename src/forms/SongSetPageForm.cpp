@@ -25,7 +25,8 @@ constexpr ControlRow kRows[] = {
 
     // list headings
     {316, "Label126",          Kind::Label,      "GroupBox11", 3, 86,   491, 100,  20,  4, "SETLISTS",            true,  13},
-    {317, "Label127",          Kind::Label,      "GroupBox11", 3, 352,  491, 120,  20,  5, "SONG IN SETLIST",     true,  13},
+    // 130 wide (design 120) so that the bold heading is not cut off.
+    {317, "Label127",          Kind::Label,      "GroupBox11", 3, 352,  491, 130,  20,  5, "SONG IN SETLIST",     true,  13},
     {318, "Label128",          Kind::Label,      "GroupBox11", 3, 620,  491, 150,  20,  6, "AVAILABLE SONGS",     true,  13, Align::Left, NoEvent,                           true},
     {319, "Label136",          Kind::Label,      "GroupBox11", 3, 762,  490, 100,  20,  7, "(DOUBLE CLICK)",      true,  11, Align::Left, NoEvent,                           false, 0x4C4C4C},
 
@@ -53,9 +54,11 @@ constexpr ControlRow kRows[] = {
 
     // list headings
     {334, "Label123",          Kind::Label,      "GroupBox10", 3, 83,   137, 100,  20,  6, "SONG LISTS",          true,  13},
-    {335, "Label124",          Kind::Label,      "GroupBox10", 3, 365,  137, 120,  20,  7, "PRESET IN SONG",      true,  13},
+    // 130 wide (design 120) so that the bold heading is not cut off.
+    {335, "Label124",          Kind::Label,      "GroupBox10", 3, 365,  137, 130,  20,  7, "PRESET IN SONG",      true,  13},
     {336, "Label125",          Kind::Label,      "GroupBox10", 3, 620,  137, 150,  20,  8, "AVAILABLE PRESETS",   true,  13},
-    {337, "Label135",          Kind::Label,      "GroupBox10", 3, 762,  138, 100,  20,  9, "(DOUBLE CLICK)",      true,  11, Align::Left, NoEvent,                           false, 0x4C4C4C},
+    // At 770 (design 762) so that its text does not run into the heading's.
+    {337, "Label135",          Kind::Label,      "GroupBox10", 3, 770,  138, 100,  20,  9, "(DOUBLE CLICK)",      true,  11, Align::Left, NoEvent,                           false, 0x4C4C4C},
 };
 
 } // namespace
