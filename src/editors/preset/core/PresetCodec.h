@@ -30,6 +30,7 @@ using valuelists::ListKind;
 
 inline constexpr int kPresetRows = 361;        // 360 presets + the global preset
 inline constexpr int kGlobalPresetRow = 360;
+constexpr bool isPresetRow(std::int64_t row) { return row >= 0 && row < kPresetRows; }
 
 // The value list of each field, in the order of the decoded copies.
 inline constexpr std::array<ListKind, 4> kPcLists{ListKind::Channel, ListKind::ProgramNumber,

@@ -1,0 +1,375 @@
+#include "editors/preset/PresetEditor.h"
+
+#include "app/Prompts.h"
+#include "data/Module1.h"
+#include "editors/preset/core/PresetCodec.h"
+#include "forms/EventRouter.h"
+#include "forms/SelectorText.h"
+#include "forms/Window1.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kEntries = varlox::kPresetMessages;
+constexpr int kAvailablePresets = 360; // List_AvPreset has no row for the global preset
+constexpr int kCombinationBoxes = 18;
+const QColor kListBackground(235, 235, 235);
+
+// Shows list position `pos` in a selector, or no selection when the position
+// is not a row of its list (a stored value that no editor writes).
+void showPosition(QComboBox *selector, std::int64_t pos, preset::ListKind list)
+{
+    const QSignalBlocker block(selector);
+    if (preset::inList(pos, list) && pos < selector->count())
+        selector->setCurrentIndex(static_cast<int>(pos));
+    else
+        selector->setCurrentIndex(-1);
+}
+
+void setRowText(QListWidget *list, int row, const QString &text)
+{
+    if (QListWidgetItem *item = list->item(row))
+        item->setText(text);
+}
+
+QString rowText(int row, const QString &title) { return QString::fromLatin1(preset::presetRowPrefix(row)) + title; }
+
+} // namespace
+
+PresetEditor::PresetEditor(Window1 &window, varlox::Module1 &module, const ControlArrays &, Prompts &prompts)
+    : PresetEditor(window, module, prompts)
+{
+}
+
+PresetEditor::PresetEditor(Window1 &window, varlox::Module1 &module, Prompts &prompts)
+    : m_window(window),
+      m_module(module),
+      m_prompts(prompts),
+      m_listPreset(window.control<QListWidget>("List_Preset")),
+      m_listAvPreset(window.control<QListWidget>("List_AvPreset")),
+      m_listPresetInSong(window.control<QListWidget>("List_PresetInSong")),
+      m_title(window.control<QLineEdit>("TxtPresetTitle")),
+      m_titleNumber(window.control<QLabel>("PresetTitleNumber")),
+      m_copyTarget(window.control<QComboBox>("PresetCopy_CmbBox"))
+{
+    resolveControls();
+    bindHandlers();
+}
+
+void PresetEditor::resolveControls()
+{
+    static const char *const pcColumns[] = {"Ch", "Num", "Msb", "Lsb"};
+    static const char *const ccColumns[] = {"Ch", "Num", "Val"};
+    for (int i = 0; i < kEntries; ++i) {
+        for (int f = 0; f < 4; ++f)
+            m_pc[f][i] = m_window.control<QComboBox>(QStringLiteral("Pc%1%2_CmbBox").arg(i + 1).arg(pcColumns[f]));
+        for (int f = 0; f < 3; ++f)
+            m_cc[f][i] = m_window.control<QComboBox>(QStringLiteral("Cc%1%2_CmbBox").arg(i + 1).arg(ccColumns[f]));
+    }
+    static const char *const xpdl[] = {"XpdlPSel_CmbBox", "XpdlPCh_CmbBox",  "XpdlPNum_CmbBox",
+                                       "XpdlPBeg_CmbBox", "XpdlPMax_CmbBox", "XpdlPMin_CmbBox"};
+    for (int k = 0; k < 6; ++k)
+        m_xpdl[k] = m_window.control<QComboBox>(QLatin1String(xpdl[k]));
+    m_bpm = {m_window.control<QComboBox>("BpmPSel_CmbBox"), m_window.control<QComboBox>("BpmPBpm_CmbBox")};
+    static const char *const ia[kCombinationBoxes] = {"L1", "L2", "L3", "L4", "L5", "L6", "OL", "OR", "F1",
+                                                      "F2", "B1", "B2", "C1", "C2", "C3", "C4", "C5", "VL"};
+    for (int n = 0; n < kCombinationBoxes; ++n)
+        m_ia[n] = m_window.control<QCheckBox>(QLatin1String(ia[n]) + QLatin1String("ChkBox"));
+}
+
+void PresetEditor::bindHandlers()
+{
+    EventRouter &events = m_window.events();
+    events.bind("List_Preset_Change", [this](const EventArgs &) { List_Preset_Change(); return false; });
+    events.bind("List_Preset_CellBackgroundPaint",
+                [this](const EventArgs &a) { return List_Preset_CellBackgroundPaint(a); });
+    events.bind("TxtPresetTitle_KeyUp", [this](const EventArgs &) { TxtPresetTitle_KeyUp(); return false; });
+
+    // Combination boxes: each calls the method of its row.
+    for (int n = 0; n < kCombinationBoxes; ++n)
+        events.bind(m_ia[n]->objectName() + "_Action", [this, g = n / 6](const EventArgs &) {
+            if (m_shown)
+                IaDataChange(g);
+            return false;
+        });
+
+    for (int i = 0; i < kEntries; ++i) {
+        for (int f = 0; f < 4; ++f)
+            bindSelector(m_pc[f][i], [this, i, f](int) { PcChanged(i, f); });
+        for (int f = 0; f < 3; ++f)
+            bindSelector(m_cc[f][i], [this, i, f](int) { CcChanged(i, f); });
+    }
+    for (int k = 0; k < 6; ++k)
+        bindSelector(m_xpdl[k], [this, k](int) { XpdlChanged(k); });
+    for (int n = 0; n < 2; ++n)
+        bindSelector(m_bpm[n], [this, n](int) { PresetBpmChanged(n); });
+    events.bind("PresetCopy_CmbBox_TextChanged", [this](const EventArgs &) {
+        PresetCopy_CmbBox_TextChanged();
+        return false;
+    });
+
+    events.bind("PresetCopy_Btn_Action", [this](const EventArgs &) { PresetCopy_Btn_Action(); return false; });
+}
+
+// Every selector handler: nothing before the first display (no preset is
+// selected yet), then the selector text match, then the selector's action
+// with the list position found.
+void PresetEditor::bindSelector(QComboBox *selector, std::function<void(int)> action)
+{
+    m_window.events().bind(selector->objectName() + "_TextChanged",
+                           [this, selector, action = std::move(action)](const EventArgs &) {
+                               if (m_shown && selector->count() > 0)
+                                   action(forms::matchSelectorText(selector));
+                               return false;
+                           });
+}
+
+int PresetEditor::selectedPresetRow() const
+{
+    const QList<QListWidgetItem *> selected = m_listPreset->selectedItems();
+    const int row = selected.isEmpty() ? -1 : m_listPreset->row(selected.first());
+    return preset::isPresetRow(row) ? row : -1;
+}
+
+// ---- Preset list ------------------------------------------------------------
+
+void PresetEditor::DisplayPresetLists()
+{
+    const QSignalBlocker blockPreset(m_listPreset);
+    const QSignalBlocker blockAv(m_listAvPreset);
+    for (int r = 0; r < preset::kPresetRows; ++r) {
+        const QString text = rowText(r, QString::fromLatin1(preset::displayedTitle(m_module.SysExBuffer[r])));
+        setRowText(m_listPreset, r, text);
+        if (r < kAvailablePresets)
+            setRowText(m_listAvPreset, r, text);
+    }
+    m_listPreset->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    m_shown = true;
+    DisplayPresetTitle(0);
+}
+
+void PresetEditor::DisplayPresetTitle(std::int64_t row)
+{
+    if (!preset::isPresetRow(row))
+        return;
+    const QSignalBlocker block(m_title);
+    m_title->setText(QString::fromLatin1(preset::trimmedTitle(m_module.SysExBuffer[row])));
+    m_titleNumber->setText(QString::fromLatin1(preset::titleCounter(static_cast<int>(m_title->text().size()))));
+}
+
+bool PresetEditor::List_Preset_CellBackgroundPaint(const EventArgs &args)
+{
+    if (args.painter)
+        args.painter->fillRect(0, 0, args.width, args.height, kListBackground);
+    return false;
+}
+
+void PresetEditor::List_Preset_Change()
+{
+    if (!m_shown)
+        return;
+    if (selectedPresetRow() < 0) {
+        // A cleared selection shows the global preset.
+        const QSignalBlocker block(m_listPreset);
+        m_listPreset->setCurrentRow(preset::kGlobalPresetRow, QItemSelectionModel::ClearAndSelect);
+    }
+    const int row = selectedPresetRow();
+    if (row < 0)
+        return; // the list has no rows
+    m_module.PresetNumber = row;
+    {
+        const QSignalBlocker block(m_title);
+        m_title->clear();
+    }
+    DisplayPresetTitle(m_module.PresetNumber);
+    DisplayCombination();
+    DisplayPresetComboBox();
+    if (m_presetShown)
+        m_presetShown();
+}
+
+// ---- Title ------------------------------------------------------------------
+
+// Rewrites every row that names preset `row` with `title` as its title part.
+void PresetEditor::writePresetRows(int row, const QString &title)
+{
+    const QString text = rowText(row, title);
+    setRowText(m_listPreset, row, text);
+    if (row < kAvailablePresets)
+        setRowText(m_listAvPreset, row, text);
+    for (int k = 0; k < static_cast<int>(m_module.PresetInSong.size()); ++k)
+        if (m_module.PresetInSong[k] == row)
+            setRowText(m_listPresetInSong, k, QString::fromLatin1(preset::slotRowPrefix(k)) + title);
+}
+
+void PresetEditor::TxtPresetTitle_KeyUp()
+{
+    const int r = selectedPresetRow();
+    if (!m_shown || r < 0)
+        return;
+    m_module.PresetNumber = r;
+    const QString t = m_title->text();
+    preset::storeTitle(m_module.SysExBuffer[r], t.toStdU32String());
+    writePresetRows(r, t);
+    m_titleNumber->setText(QString::fromLatin1(preset::titleCounter(static_cast<int>(t.size()))));
+}
+
+// ---- Combination ------------------------------------------------------------
+
+void PresetEditor::DisplayCombination()
+{
+    const int r = selectedPresetRow();
+    if (r < 0)
+        return;
+    for (int g = 0; g < 3; ++g) {
+        const auto items = varlox::DecodeCombination(m_module.SysExBuffer[r][g]);
+        for (int k = 0; k < varlox::kCombinationItems; ++k) {
+            QCheckBox *box = m_ia[6 * g + k];
+            const QSignalBlocker block(box);
+            box->setChecked(items[k]);
+        }
+    }
+}
+
+void PresetEditor::IaDataChange(int g)
+{
+    const int r = selectedPresetRow();
+    if (r < 0)
+        return;
+    std::array<bool, varlox::kCombinationItems> items{};
+    for (int k = 0; k < varlox::kCombinationItems; ++k)
+        items[k] = m_ia[6 * g + k]->isChecked();
+    m_module.SysExBuffer[r][g] = varlox::EncodeCombination(items);
+}
+
+// ---- Selectors --------------------------------------------------------------
+
+void PresetEditor::showPcEntry(int i)
+{
+    for (int f = 0; f < 4; ++f)
+        showPosition(m_pc[f][i], m_module.PresetPc[i][f], preset::kPcLists[f]);
+}
+
+void PresetEditor::showCcEntry(int i)
+{
+    for (int f = 0; f < 3; ++f)
+        showPosition(m_cc[f][i], m_module.PresetCc[i][f], preset::kCcLists[f]);
+}
+
+void PresetEditor::showXpdl()
+{
+    for (int k = 0; k < 6; ++k)
+        showPosition(m_xpdl[k], m_module.PresetXpdl[k], preset::kXpdlLists[k]);
+}
+
+void PresetEditor::showTempo()
+{
+    showPosition(m_bpm[0], m_module.PresetBpm[0], preset::kTempoLists[0]);
+    showPosition(m_bpm[1], preset::tempoPosition(m_module.PresetBpm[1]), preset::kTempoLists[1]);
+}
+
+void PresetEditor::DisplayPresetComboBox()
+{
+    const int r = selectedPresetRow();
+    if (r < 0)
+        return;
+    const auto &rec = m_module.SysExBuffer[r];
+    for (int i = 0; i < kEntries; ++i) {
+        m_module.PresetPc[i] = preset::decodePc(rec, i);
+        showPcEntry(i);
+    }
+    for (int i = 0; i < kEntries; ++i) {
+        m_module.PresetCc[i] = preset::decodeCc(rec, i);
+        showCcEntry(i);
+    }
+    m_module.PresetXpdl = preset::decodeXpdl(rec);
+    showXpdl();
+    m_module.PresetBpm = preset::decodeTempo(rec);
+    showTempo();
+}
+
+// The field editors take the changed selector's position and the entry's
+// other fields from the decoded copy, write the whole entry, and keep the
+// copy in step. The encoder brings a value that had no row (outside data)
+// into its list; the entry's selectors then show what was written.
+
+void PresetEditor::PcChanged(int i, int f)
+{
+    const int r = selectedPresetRow();
+    if (r < 0)
+        return;
+    preset::PcEntry e = m_module.PresetPc[i];
+    e[f] = m_pc[f][i]->currentIndex();
+    m_module.PresetPc[i] = preset::encodePc(m_module.SysExBuffer[r], i, e);
+    if (m_module.PresetPc[i] != e)
+        showPcEntry(i);
+}
+
+void PresetEditor::CcChanged(int i, int f)
+{
+    const int r = selectedPresetRow();
+    if (r < 0)
+        return;
+    preset::CcEntry e = m_module.PresetCc[i];
+    e[f] = m_cc[f][i]->currentIndex();
+    m_module.PresetCc[i] = preset::encodeCc(m_module.SysExBuffer[r], i, e);
+    if (m_module.PresetCc[i] != e)
+        showCcEntry(i);
+}
+
+void PresetEditor::XpdlChanged(int k)
+{
+    const int r = selectedPresetRow();
+    if (r < 0)
+        return;
+    preset::XpdlFields x = m_module.PresetXpdl;
+    x[k] = m_xpdl[k]->currentIndex();
+    m_module.PresetXpdl = preset::encodeXpdl(m_module.SysExBuffer[r], x);
+    if (m_module.PresetXpdl != x)
+        showXpdl();
+}
+
+void PresetEditor::PresetBpmChanged(int n)
+{
+    const int r = selectedPresetRow();
+    if (r < 0)
+        return;
+    preset::TempoFields t = m_module.PresetBpm;
+    if (n == 0)
+        t[0] = m_bpm[0]->currentIndex();
+    else
+        t[1] = m_bpm[1]->currentIndex() + varlox::kPresetTempoMin;
+    m_module.PresetBpm = preset::encodeTempo(m_module.SysExBuffer[r], t);
+    if (m_module.PresetBpm != t)
+        showTempo();
+}
+
+// ---- Copy -------------------------------------------------------------------
+
+void PresetEditor::PresetCopy_CmbBox_TextChanged()
+{
+    if (m_shown && m_copyTarget->count() > 0)
+        m_module.PresetCopy = forms::matchSelectorText(m_copyTarget);
+}
+
+void PresetEditor::PresetCopy_Btn_Action()
+{
+    const int s = selectedPresetRow();
+    if (!m_shown || s < 0)
+        return;
+    if (m_prompts.askYesNo(QStringLiteral("Do you really want to copy?")) != Prompts::Answer::Yes)
+        return;
+    const std::int64_t t = m_module.PresetCopy;
+    if (!preset::isPresetRow(t))
+        return;
+    preset::copyRecord(m_module.SysExBuffer[s], m_module.SysExBuffer[t]);
+    writePresetRows(static_cast<int>(t), m_title->text());
+}

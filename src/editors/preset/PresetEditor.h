@@ -1,0 +1,97 @@
+#pragma once
+// The preset editor of the PRESET SETTING page: the preset list and its
+// selection, the title, the combination boxes, the program-change,
+// control-change, XPDL and tempo selectors, and the preset copy.
+//
+// Every edit is written at once into the record of the preset selected in
+// List_Preset (packet 0-359, or 360 for the global preset). Display methods
+// only show: they set the widgets with their signals blocked, so no editing
+// handler runs from code, and a stored value that has no row in its list is
+// shown as no selection and left in the image as it is.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QLabel;
+class Prompts;
+class Window1;
+struct ControlArrays;
+struct EventArgs;
+namespace varlox { struct Module1; }
+
+class PresetEditor {
+public:
+    // Binds the handlers of the page's preset controls on window.events().
+    PresetEditor(Window1 &window, varlox::Module1 &module, const ControlArrays &arrays, Prompts &prompts);
+    // The same, finding the families of controls by their names.
+    PresetEditor(Window1 &window, varlox::Module1 &module, Prompts &prompts);
+
+    // Runs after a preset has been shown by a selection change (the routing
+    // panel rebuilds itself from here). Not called by the full display, whose
+    // own sequence shows the routing panel.
+    void setPresetShownHook(std::function<void()> hook) { m_presetShown = std::move(hook); }
+
+    // ---- Display (never writes the image) ----
+    void DisplayPresetLists();
+    void DisplayPresetTitle(std::int64_t row);
+    void DisplayCombination();
+    void DisplayPresetComboBox();
+
+    // ---- Handlers (bound by name; public so tests and the shell can reach them) ----
+    void List_Preset_Change();
+    bool List_Preset_CellBackgroundPaint(const EventArgs &args);
+    void TxtPresetTitle_KeyUp();
+    void IaDataChange1() { IaDataChange(0); }
+    void IaDataChange2() { IaDataChange(1); }
+    void IaDataChange3() { IaDataChange(2); }
+    void PcChanged(int i, int f);
+    void CcChanged(int i, int f);
+    void XpdlChanged(int k);
+    void PresetBpmChanged(int n);
+    void PresetCopy_CmbBox_TextChanged();
+    void PresetCopy_Btn_Action();
+
+    // The selected row of List_Preset, -1 when none.
+    int selectedPresetRow() const;
+
+private:
+    void resolveControls();
+    void bindHandlers();
+    void bindSelector(QComboBox *selector, std::function<void(int)> action);
+    void IaDataChange(int g);
+    void showPcEntry(int i);
+    void showCcEntry(int i);
+    void showXpdl();
+    void showTempo();
+    void writePresetRows(int row, const QString &title);
+
+    Window1 &m_window;
+    varlox::Module1 &m_module;
+    Prompts &m_prompts;
+
+    QListWidget *m_listPreset;
+    QListWidget *m_listAvPreset;
+    QListWidget *m_listPresetInSong;
+    QLineEdit *m_title;
+    QLabel *m_titleNumber;
+    QComboBox *m_copyTarget;
+    // The families of controls by field and index, in the orders of the
+    // decoded copies: PC columns CH, #NUM, MSB, LSB; CC columns CH, #NUM,
+    // VALUE; XPDL SEL, CH, #NUM, V.BEG, V.MAX, V.MIN; tempo SEL, BPM; the
+    // combination boxes 6 * byte + bit.
+    std::array<std::array<QComboBox *, 8>, 4> m_pc{};
+    std::array<std::array<QComboBox *, 8>, 3> m_cc{};
+    std::array<QComboBox *, 6> m_xpdl{};
+    std::array<QComboBox *, 2> m_bpm{};
+    std::array<QCheckBox *, 18> m_ia{};
+
+    bool m_shown = false; // selector events before the first display are ignored
+    std::function<void()> m_presetShown;
+};

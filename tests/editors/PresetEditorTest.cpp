@@ -1,0 +1,441 @@
+// The preset editor driven through the real widgets of the main window,
+// offscreen, on the built-in defaults.
+#include "PresetEditorFixture.h"
+
+#include "forms/EventRouter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QPushButton>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using Record = std::array<std::uint8_t, 128>;
+
+struct PresetEditorTest : PresetEditorFixture {
+
+    Record &rec(int r) const { return mod().SysExBuffer[r]; }
+    QListWidget *presets() const { return control<QListWidget>("List_Preset"); }
+    QListWidget *available() const { return control<QListWidget>("List_AvPreset"); }
+    QListWidget *songSlots() const { return control<QListWidget>("List_PresetInSong"); }
+    QLineEdit *title() const { return control<QLineEdit>("TxtPresetTitle"); }
+    QString counter() const { return control<QLabel>("PresetTitleNumber")->text(); }
+    QComboBox *box(const char *name) const { return control<QComboBox>(name); }
+
+    int selectedRow() const
+    {
+        const auto sel = presets()->selectedItems();
+        return sel.isEmpty() ? -1 : presets()->row(sel.first());
+    }
+
+    // The user selects a row of the preset list.
+    void select(int row) { presets()->setCurrentRow(row, QItemSelectionModel::ClearAndSelect); }
+
+    // The user types a text into a selector and presses Return.
+    void commit(const char *selector, const QString &text)
+    {
+        QComboBox *b = box(selector);
+        b->lineEdit()->clear();
+        QTest::keyClicks(b->lineEdit(), text);
+        QTest::keyClick(b->lineEdit(), Qt::Key_Return);
+    }
+
+    // The user types into the title field (key presses and releases).
+    void typeTitle(const QString &text) { QTest::keyClicks(title(), text); }
+    void clearTitle()
+    {
+        title()->selectAll();
+        QTest::keyClick(title(), Qt::Key_Delete);
+    }
+
+    // Bytes of the whole image that differ from `before`, as (packet, byte).
+    std::vector<std::pair<int, int>> changedSince(const decltype(varlox::Module1::SysExBuffer) &before) const
+    {
+        std::vector<std::pair<int, int>> out;
+        for (int k = 0; k < static_cast<int>(before.size()); ++k)
+            for (int j = 0; j < 128; ++j)
+                if (before[k][j] != mod().SysExBuffer[k][j])
+                    out.emplace_back(k, j);
+        return out;
+    }
+};
+
+using Changes = std::vector<std::pair<int, int>>;
+
+} // namespace
+
+// ---- Preset list -----------------------------------------------------------------
+
+TEST_F(PresetEditorTest, ListsShowTheDefaultsAndRowZeroIsSelected)
+{
+    EXPECT_EQ(presets()->item(0)->text(), " BK01 PRST1 :   BK01 PRST1");
+    EXPECT_TRUE(presets()->item(44)->text().startsWith(" BK09 PRST5 : "));
+    EXPECT_TRUE(presets()->item(45)->text().startsWith(" BK10 PRST1 : "));
+    EXPECT_TRUE(presets()->item(359)->text().startsWith(" BK72 PRST5 : "));
+    EXPECT_EQ(presets()->item(360)->text(), " GLOB PRST  :  GLOBAL PRST");
+    for (int r = 0; r < 360; ++r) {
+        ASSERT_EQ(available()->item(r)->text(), presets()->item(r)->text()) << r;
+        ASSERT_EQ(presets()->item(r)->text().size(), 26) << r;
+    }
+    EXPECT_EQ(selectedRow(), 0);
+    EXPECT_EQ(mod().PresetNumber, 0);
+    EXPECT_EQ(title()->text(), "  BK01 PRST1");
+    EXPECT_EQ(counter(), "12 / 12 ");
+}
+
+TEST_F(PresetEditorTest, CellBackgroundIsTheSameGreyForEveryRow)
+{
+    for (int row : {0, 200, 360}) {
+        QImage img(40, 12, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        EventArgs a;
+        a.painter = &p;
+        a.row = row;
+        a.column = 0;
+        a.width = 40;
+        a.height = 12;
+        EXPECT_FALSE(win().events().dispatch("List_Preset_CellBackgroundPaint", a));
+        p.end();
+        EXPECT_EQ(img.pixel(0, 0), qRgb(235, 235, 235)) << row;
+        EXPECT_EQ(img.pixel(39, 11), qRgb(235, 235, 235)) << row;
+    }
+}
+
+// ---- Title -------------------------------------------------------------------------
+
+TEST_F(PresetEditorTest, TypingATitleStoresItAndRewritesTheRows)
+{
+    mod().PresetInSong = {7, 0, 3, 8, 0}; // the song shown holds preset 0 in slots 2 and 5
+    const QString slot0 = songSlots()->item(0)->text();
+    const QString slot2 = songSlots()->item(2)->text();
+
+    clearTitle();
+    EXPECT_EQ(std::string(rec(0).begin() + 104, rec(0).begin() + 116), std::string(12, ' '));
+    EXPECT_EQ(presets()->item(0)->text(), " BK01 PRST1 : ");
+    EXPECT_EQ(counter(), "0 / 12 ");
+
+    typeTitle("A");
+    EXPECT_EQ(rec(0)[104], 65);
+    for (int n = 105; n <= 115; ++n)
+        EXPECT_EQ(rec(0)[n], 32) << n;
+    EXPECT_EQ(presets()->item(0)->text(), " BK01 PRST1 : A");
+    EXPECT_EQ(available()->item(0)->text(), " BK01 PRST1 : A");
+    EXPECT_EQ(songSlots()->item(1)->text(), " PRST2 : A");
+    EXPECT_EQ(songSlots()->item(4)->text(), " PRST5 : A");
+    EXPECT_EQ(songSlots()->item(0)->text(), slot0);
+    EXPECT_EQ(songSlots()->item(2)->text(), slot2);
+    EXPECT_EQ(counter(), "1 / 12 ");
+
+    // A tilde is stored as a blank; the rows show what was typed.
+    typeTitle("B~C");
+    EXPECT_EQ(std::string(rec(0).begin() + 104, rec(0).begin() + 116), "AB C        ");
+    EXPECT_EQ(presets()->item(0)->text(), " BK01 PRST1 : AB~C");
+    EXPECT_EQ(counter(), "4 / 12 ");
+
+    // The next full display shows the stored form.
+    initialDisplay();
+    EXPECT_EQ(presets()->item(0)->text(), " BK01 PRST1 : AB C        ");
+}
+
+TEST_F(PresetEditorTest, PastedTitleReachesTheImage)
+{
+    select(360);
+    title()->selectAll();
+    // A paste from the context menu or a drop has no key release of its own.
+    QApplication::clipboard()->setText("PASTED");
+    title()->paste();
+    EXPECT_EQ(std::string(rec(360).begin() + 104, rec(360).begin() + 116), "PASTED      ");
+    EXPECT_EQ(presets()->item(360)->text(), " GLOB PRST  : PASTED");
+}
+
+TEST_F(PresetEditorTest, OddTitleBytesShowAsBlanksAndStayStored)
+{
+    rec(3)[104] = 0;
+    rec(3)[105] = 126;
+    const auto before = mod().SysExBuffer;
+    initialDisplay();
+    EXPECT_EQ(presets()->item(3)->text(), " BK01 PRST4 :   BK01 PRST4");
+    select(3);
+    EXPECT_EQ(title()->text(), "  BK01 PRST4");
+    EXPECT_TRUE(changedSince(before).empty());
+}
+
+// ---- Field edits ---------------------------------------------------------------------
+
+struct EditCase {
+    const char *what;
+    std::vector<std::pair<const char *, const char *>> commits; // selector, text
+    std::vector<std::pair<int, int>> bytes;                      // byte, expected value
+    std::vector<int> mayChange;                                  // bytes the edits may write
+};
+
+class FieldEdits : public PresetEditorTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(FieldEdits, WriteOnlyTheirEntrysBytes)
+{
+    const EditCase &c = GetParam();
+    std::fill(rec(12).begin() + 48, rec(12).begin() + 104, 0); // PCs and CCs: channel 1, values 0
+    select(12);
+    const auto before = mod().SysExBuffer;
+    for (const auto &[selector, text] : c.commits)
+        commit(selector, text);
+    for (const auto &[byte, value] : c.bytes)
+        EXPECT_EQ(rec(12)[byte], value) << "byte " << byte;
+    for (const auto &[packet, byte] : changedSince(before)) {
+        EXPECT_EQ(packet, 12);
+        EXPECT_NE(std::find(c.mayChange.begin(), c.mayChange.end(), byte), c.mayChange.end()) << "byte " << byte;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FieldEdits, ::testing::Values(
+    EditCase{"PC3 10 OFF 5 OFF",
+             {{"Pc3Ch_CmbBox", "10"}, {"Pc3Num_CmbBox", "OFF"}, {"Pc3Msb_CmbBox", "5"}, {"Pc3Lsb_CmbBox", "OFF"}},
+             {{50, 89}, {58, 0}, {66, 5}, {74, 0}}, {50, 58, 66, 74}},
+    EditCase{"PC8 16 OFF OFF OFF",
+             {{"Pc8Ch_CmbBox", "16"}, {"Pc8Num_CmbBox", "OFF"}, {"Pc8Msb_CmbBox", "OFF"}, {"Pc8Lsb_CmbBox", "OFF"}},
+             {{55, 127}, {63, 0}, {71, 0}, {79, 0}}, {55, 63, 71, 79}},
+    EditCase{"PC1 #NUM 129 falls back to 1", {{"Pc1Num_CmbBox", "129"}}, {{56, 0}, {48, 0}}, {48, 56, 64, 72}},
+    EditCase{"PC1 #NUM 128", {{"Pc1Num_CmbBox", "128"}}, {{56, 127}, {48, 0}}, {48, 56, 64, 72}},
+    EditCase{"CC3 10, 7, then OFF", {{"Cc3Ch_CmbBox", "10"}, {"Cc3Num_CmbBox", "7"}, {"Cc3Num_CmbBox", "OFF"}},
+             {{82, 25}, {90, 0}, {98, 0}}, {82, 90, 98}},
+    EditCase{"CC1 16 with OFF, then 64", {{"Cc1Num_CmbBox", "OFF"}, {"Cc1Ch_CmbBox", "16"}, {"Cc1Num_CmbBox", "64"}},
+             {{80, 15}, {88, 64}}, {80, 88, 96}},
+    EditCase{"CC8 VALUE stays before the title", {{"Cc8Val_CmbBox", "127"}}, {{103, 127}, {104, ' '}}, {87, 95, 103}},
+    EditCase{"CC VALUE OFF is no row", {{"Cc2Val_CmbBox", "OFF"}}, {{97, 0}}, {81, 89, 97}},
+    EditCase{"XPDL 16 OFF PDL", {{"XpdlPCh_CmbBox", "16"}, {"XpdlPNum_CmbBox", "OFF"}, {"XpdlPBeg_CmbBox", "PDL"}},
+             {{41, 63}, {42, 0}, {43, 1}, {40, 1}, {44, 127}, {45, 0}}, {40, 41, 42, 43, 44, 45}},
+    EditCase{"XPDL 10 64 PDL then 1", {{"XpdlPCh_CmbBox", "10"}, {"XpdlPNum_CmbBox", "64"}, {"XpdlPBeg_CmbBox", "PDL"}, {"XpdlPBeg_CmbBox", "1"}},
+             {{41, 9}, {42, 64}, {43, 1}}, {40, 41, 42, 43, 44, 45}},
+    EditCase{"tempo OFF with GLB", {{"BpmPBpm_CmbBox", "OFF"}}, {{46, 3}, {47, 82}}, {46, 47}},
+    EditCase{"tempo 128", {{"BpmPBpm_CmbBox", "128"}}, {{46, 3}, {47, 0}}, {46, 47}},
+    EditCase{"tempo 127 PST", {{"BpmPSel_CmbBox", "PST"}, {"BpmPBpm_CmbBox", "127"}}, {{46, 0}, {47, 127}}, {46, 47}},
+    EditCase{"tempo 300 falls back to 40", {{"BpmPBpm_CmbBox", "300"}}, {{46, 2}, {47, 40}}, {46, 47}}));
+
+TEST_F(PresetEditorTest, SelectorShowsTheFallbackRow)
+{
+    commit("Pc1Num_CmbBox", "129");
+    EXPECT_EQ(box("Pc1Num_CmbBox")->currentText(), "1");
+    commit("BpmPBpm_CmbBox", "300");
+    EXPECT_EQ(box("BpmPBpm_CmbBox")->currentText(), "40");
+    EXPECT_EQ(box("BpmPBpm_CmbBox")->currentIndex(), 0);
+}
+
+TEST_F(PresetEditorTest, CombinationBoxesStoreTheirRowByte)
+{
+    select(4);
+    rec(4)[1] = 0x7F;
+    rec(4)[2] = 0x40;
+    QCheckBox *l1 = control<QCheckBox>("L1ChkBox");
+    QCheckBox *l6 = control<QCheckBox>("L6ChkBox");
+    QTest::mouseClick(l1, Qt::LeftButton);
+    EXPECT_EQ(rec(4)[0], 1);
+    QTest::mouseClick(l6, Qt::LeftButton);
+    EXPECT_EQ(rec(4)[0], 33);
+    QTest::mouseClick(l1, Qt::LeftButton);
+    EXPECT_EQ(rec(4)[0], 32);
+    EXPECT_EQ(rec(4)[1], 0x7F); // other rows untouched, bits 6 and 7 included
+    EXPECT_EQ(rec(4)[2], 0x40);
+}
+
+TEST_F(PresetEditorTest, CombinationShowsBitsZeroToFive)
+{
+    rec(9)[0] = 127;
+    rec(9)[2] = 64;
+    select(9);
+    for (const char *name : {"L1ChkBox", "L2ChkBox", "L3ChkBox", "L4ChkBox", "L5ChkBox", "L6ChkBox"})
+        EXPECT_TRUE(control<QCheckBox>(name)->isChecked()) << name;
+    for (const char *name : {"C1ChkBox", "C2ChkBox", "C3ChkBox", "C4ChkBox", "C5ChkBox", "VLChkBox"})
+        EXPECT_FALSE(control<QCheckBox>(name)->isChecked()) << name;
+    QTest::mouseClick(control<QCheckBox>("L3ChkBox"), Qt::LeftButton);
+    EXPECT_EQ(rec(9)[0], 59);
+}
+
+// The unchanged fields of an entry come from the shown preset's own values.
+TEST_F(PresetEditorTest, EditsTakeTheOtherFieldsFromTheShownPreset)
+{
+    select(0);
+    commit("Pc1Num_CmbBox", "OFF");
+    commit("Cc1Num_CmbBox", "OFF");
+    rec(1)[48] = 0;
+    rec(1)[56] = 4; // preset 1: PC1 channel 1, #NUM "5", MSB and LSB 0
+    rec(1)[80] = 0;
+    rec(1)[88] = 5; // CC1 channel 1, #NUM "5"
+    select(1);
+    commit("Pc1Ch_CmbBox", "3");
+    commit("Cc1Ch_CmbBox", "3");
+    EXPECT_EQ(rec(1)[56], 4);
+    EXPECT_EQ(rec(1)[48], 2);
+    EXPECT_EQ(rec(1)[88], 5);
+    EXPECT_EQ(rec(1)[80], 2);
+}
+
+// ---- Stored values outside the lists ----------------------------------------------------
+
+TEST_F(PresetEditorTest, OutOfRangeValuesShowNoSelectionAndEditsWriteValidBytes)
+{
+    Record &r = rec(20);
+    r[48] = 200;  // PC1 status: bit 7 set, so no channel row
+    r[64] = 200;  // PC1 MSB byte above 127
+    r[97] = 150;  // CC2 VALUE above 127
+    r[41] = 0x4F; // XPDL status with bit 6: no channel row
+    r[46] = 0;
+    r[47] = 10;   // tempo 10: below the list
+    const auto before = mod().SysExBuffer;
+    select(20);
+    EXPECT_TRUE(changedSince(before).empty()); // showing wrote nothing
+    for (const char *name : {"Pc1Ch_CmbBox", "Pc1Msb_CmbBox", "Cc2Val_CmbBox", "XpdlPCh_CmbBox", "BpmPBpm_CmbBox"}) {
+        EXPECT_EQ(box(name)->currentIndex(), -1) << name;
+        EXPECT_EQ(box(name)->currentText(), "") << name;
+    }
+    EXPECT_EQ(box("Pc1Lsb_CmbBox")->currentText(), "OFF");
+
+    // Another entry's edit leaves them alone.
+    commit("Pc2Ch_CmbBox", "2");
+    EXPECT_EQ(r[48], 200);
+    EXPECT_EQ(r[64], 200);
+    EXPECT_EQ(r[97], 150);
+
+    // An edit of the same entry writes only 7-bit bytes inside the lists.
+    commit("Pc1Num_CmbBox", "9");
+    for (int n : {48, 56, 64, 72})
+        EXPECT_LT(r[n], 128) << n;
+    EXPECT_EQ(r[56], 8);
+    EXPECT_EQ(r[48] & 15, 200 & 15);  // the channel keeps its bits
+    EXPECT_NE(box("Pc1Ch_CmbBox")->currentIndex(), -1); // now shows what is stored
+    commit("Cc2Ch_CmbBox", "1");
+    EXPECT_EQ(r[97], 127);
+    commit("XpdlPMax_CmbBox", "100");
+    for (int n = 40; n <= 45; ++n)
+        EXPECT_LT(r[n], 128) << n;
+    commit("BpmPSel_CmbBox", "PST");
+    EXPECT_EQ(r[46], 0);
+    EXPECT_EQ(r[47], 40);
+}
+
+// ---- Selection ------------------------------------------------------------------------------
+
+TEST_F(PresetEditorTest, SelectingPresetsTheEditorsWroteChangesNoByte)
+{
+    select(7);
+    commit("Pc2Num_CmbBox", "OFF");
+    commit("Pc2Lsb_CmbBox", "OFF");
+    commit("Cc5Num_CmbBox", "OFF");
+    commit("XpdlPBeg_CmbBox", "PDL");
+    commit("BpmPBpm_CmbBox", "OFF");
+    QTest::mouseClick(control<QCheckBox>("F1ChkBox"), Qt::LeftButton);
+    typeTitle("Z");
+    const auto before = mod().SysExBuffer;
+    for (int row : {8, 7, 360, 0, 7})
+        select(row);
+    EXPECT_TRUE(changedSince(before).empty());
+    EXPECT_EQ(box("BpmPBpm_CmbBox")->currentText(), "OFF");
+    EXPECT_EQ(box("XpdlPBeg_CmbBox")->currentText(), "PDL");
+
+    // The defaults too: start-up and selections leave the snapshot equal.
+    initialDisplay();
+    for (int row : {1, 2, 360})
+        select(row);
+    EXPECT_TRUE(changedSince(before).empty());
+}
+
+TEST_F(PresetEditorTest, ClearingTheSelectionSelectsTheGlobalPreset)
+{
+    select(5);
+    presets()->clearSelection();
+    EXPECT_EQ(selectedRow(), 360);
+    EXPECT_EQ(mod().PresetNumber, 360);
+    EXPECT_EQ(title()->text(), " GLOBAL PRST");
+    const auto before = mod().SysExBuffer;
+    commit("Cc1Val_CmbBox", "99");
+    EXPECT_EQ(rec(360)[96], 99);
+    EXPECT_EQ(changedSince(before), (Changes{{360, 96}}));
+}
+
+TEST_F(PresetEditorTest, SelectingShowsTheStoredTitleAgain)
+{
+    select(2);
+    clearTitle();
+    typeTitle("AB ");
+    EXPECT_EQ(counter(), "3 / 12 ");
+    select(3);
+    select(2);
+    EXPECT_EQ(title()->text(), "AB");
+    EXPECT_EQ(counter(), "2 / 12 ");
+}
+
+// ---- Copy -----------------------------------------------------------------------------------
+
+TEST_F(PresetEditorTest, CopyAnsweredNoChangesNothing)
+{
+    select(12);
+    commit("PresetCopy_CmbBox", " BK02 PRST3");
+    EXPECT_EQ(mod().PresetCopy, 7);
+    const auto before = mod().SysExBuffer;
+    const QString row7 = presets()->item(7)->text();
+    prompts->answer(Prompts::Answer::No);
+    QTest::mouseClick(control<QPushButton>("PresetCopy_Btn"), Qt::LeftButton);
+    EXPECT_EQ(prompts->texts(), QStringList{"Do you really want to copy?"});
+    EXPECT_TRUE(changedSince(before).empty());
+    EXPECT_EQ(presets()->item(7)->text(), row7);
+}
+
+TEST_F(PresetEditorTest, CopyAnsweredYesCopiesTheRecordAndRenamesTheTarget)
+{
+    select(12);
+    commit("Pc1Num_CmbBox", "OFF");
+    typeTitle("~X"); // the field shows it as typed; the record holds blanks for "~"
+    mod().PresetInSong = {7, 1, 7, 2, 3};
+    commit("PresetCopy_CmbBox", " BK02 PRST3");
+    const Record source = rec(12);
+    const QString t = title()->text();
+    const QString row12 = presets()->item(12)->text();
+    prompts->answer(Prompts::Answer::Yes);
+    QTest::mouseClick(control<QPushButton>("PresetCopy_Btn"), Qt::LeftButton);
+    EXPECT_EQ(rec(7), source);
+    EXPECT_EQ(rec(12), source);
+    EXPECT_EQ(presets()->item(7)->text(), " BK02 PRST3 : " + t);
+    EXPECT_EQ(available()->item(7)->text(), " BK02 PRST3 : " + t);
+    EXPECT_EQ(songSlots()->item(0)->text(), " PRST1 : " + t);
+    EXPECT_EQ(songSlots()->item(2)->text(), " PRST3 : " + t);
+    EXPECT_EQ(presets()->item(12)->text(), row12);
+    EXPECT_EQ(selectedRow(), 12);
+    EXPECT_EQ(mod().PresetCopy, 7); // the target stays chosen
+}
+
+TEST_F(PresetEditorTest, CopyOntoTheGlobalPresetRewritesOnlyItsRow)
+{
+    select(45);
+    commit("PresetCopy_CmbBox", " GLOB PRST");
+    QStringList av;
+    for (int r = 0; r < 360; ++r)
+        av << available()->item(r)->text();
+    prompts->answer(Prompts::Answer::Yes);
+    QTest::mouseClick(control<QPushButton>("PresetCopy_Btn"), Qt::LeftButton);
+    EXPECT_EQ(rec(360), rec(45));
+    EXPECT_EQ(presets()->item(360)->text(), " GLOB PRST  : " + title()->text());
+    for (int r = 0; r < 360; ++r)
+        ASSERT_EQ(available()->item(r)->text(), av[r]);
+}
+
+TEST_F(PresetEditorTest, CopyTargetFallsBackToTheFirstRow)
+{
+    commit("PresetCopy_CmbBox", " BK72 PRST5");
+    EXPECT_EQ(mod().PresetCopy, 359);
+    commit("PresetCopy_CmbBox", "x");
+    EXPECT_EQ(box("PresetCopy_CmbBox")->currentText(), " BK01 PRST1");
+    EXPECT_EQ(mod().PresetCopy, 0);
+}
