@@ -9,22 +9,11 @@
 
 using forms::Align;
 using forms::Kind;
+using formtest::expectBox;
+using formtest::Rect;
 using formtest::rowOf;
 
 namespace {
-
-struct Rect {
-    int left, top, width, height;
-};
-
-void expectBox(const forms::ControlRow *row, Rect r)
-{
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->left, r.left) << row->name;
-    EXPECT_EQ(row->top, r.top) << row->name;
-    EXPECT_EQ(row->width, r.width) << row->name;
-    EXPECT_EQ(row->height, r.height) << row->name;
-}
 
 struct UtilitySetting {
     int k;
@@ -73,7 +62,7 @@ TEST(GlobalPageRows, UtilitySettingsStandOnTheirGridWithTheKnownExceptions)
         case 18: labelLeft = 828; labelWidth = 100; break;
         }
         const auto *label = rowOf(s.label);
-        expectBox(label, {labelLeft, selectorTop - 18, labelWidth, 20});
+        ASSERT_NO_FATAL_FAILURE(expectBox(label, {labelLeft, selectorTop - 18, labelWidth, 20}));
         EXPECT_EQ(label->kind, Kind::Label);
         EXPECT_STREQ(label->text, s.caption);
         EXPECT_STREQ(label->container, "GroupBox8");
@@ -87,7 +76,7 @@ TEST(GlobalPageRows, UtilitySettingsStandOnTheirGridWithTheKnownExceptions)
         const auto *selector = rowOf(s.selector);
         if (s.k == 0 && !selector)
             continue; // comes with the preset page's rows
-        expectBox(selector, {selectorLeft, selectorTop, 130, 23});
+        ASSERT_NO_FATAL_FAILURE(expectBox(selector, {selectorLeft, selectorTop, 130, 23}));
         EXPECT_EQ(selector->kind, Kind::ComboBox);
         EXPECT_STREQ(selector->container, "GroupBox8");
         EXPECT_EQ(selector->events, forms::TextChanged);
@@ -148,14 +137,14 @@ TEST(GlobalPageRows, GlobalMidiSelectorsAndRowLabelsStandOnTheGridRule)
         for (int c = 0; c < 4; ++c) {
             const std::string name = std::string("Cc") + t.code + kColumns[c] + "_CmbBox";
             const auto *sel = rowOf(name);
-            expectBox(sel, {blockLeft + 74 * c, rowTop, 62, 23});
+            ASSERT_NO_FATAL_FAILURE(expectBox(sel, {blockLeft + 74 * c, rowTop, 62, 23}));
             EXPECT_EQ(sel->kind, Kind::ComboBox);
             EXPECT_STREQ(sel->container, "GroupBox7");
             EXPECT_EQ(sel->page, 2);
             EXPECT_EQ(sel->events, forms::TextChanged) << name;
         }
         const auto *label = rowOf(t.label);
-        expectBox(label, {t.rightBlock ? 417 : 47, rowTop + 3, 45, 20});
+        ASSERT_NO_FATAL_FAILURE(expectBox(label, {t.rightBlock ? 417 : 47, rowTop + 3, 45, 20}));
         EXPECT_STREQ(label->text, t.caption);
         EXPECT_EQ(label->align, Align::Center);
         EXPECT_STREQ(label->container, "GroupBox7");
@@ -180,7 +169,7 @@ TEST(GlobalPageRows, ColumnHeadingsStandOverTheirColumns)
     };
     for (const auto &h : headings) {
         const auto *row = rowOf(h.name);
-        expectBox(row, {h.columnLeft + h.offset, h.top, h.width, 20});
+        ASSERT_NO_FATAL_FAILURE(expectBox(row, {h.columnLeft + h.offset, h.top, h.width, 20}));
         EXPECT_STREQ(row->text, h.caption);
         EXPECT_EQ(row->align, Align::Center);
     }
@@ -227,7 +216,7 @@ TEST(GlobalPageRows, GlobalMidiGroupKeepsItsDesignOrderAndTabNumbers)
 TEST(GlobalPageRows, MidiInAndOutThruBoxHoldsTwoSelectorsUnderTwoLineCaptions)
 {
     const auto *box = rowOf("GroupBox9");
-    expectBox(box, {429, 607, 329, 73});
+    ASSERT_NO_FATAL_FAILURE(expectBox(box, {429, 607, 329, 73}));
     EXPECT_STREQ(box->text, "");
     EXPECT_FALSE(box->bold);
     EXPECT_EQ(box->textSize, 0);
@@ -245,7 +234,7 @@ TEST(GlobalPageRows, MidiInAndOutThruBoxHoldsTwoSelectorsUnderTwoLineCaptions)
     };
     for (const auto &c : children) {
         const auto *row = rowOf(c.name);
-        expectBox(row, c.box);
+        ASSERT_NO_FATAL_FAILURE(expectBox(row, c.box));
         EXPECT_STREQ(row->container, "GroupBox9");
         EXPECT_EQ(row->tabIndex, c.tab);
         if (row->kind == Kind::Label) {

@@ -78,24 +78,21 @@ TEST(RoutingPanelRows, ButtonsAndInputPictureKeepTheirPlaces)
 {
     struct Single {
         const char *name, *caption;
-        int left, top, width, height, tab;
+        formtest::Rect box;
+        int tab;
         std::uint8_t events;
     };
     const Single singles[] = {
-        {"MixBtn", "MIX", 1020, 615, 70, 30, 0, forms::Action},
-        {"Canvas1", "", 399, 579, 47, 138, 1, forms::NoEvent},
-        {"SpillOverBtn", "SP.OV", 945, 615, 70, 30, 74, forms::Action},
-        {"RightShiftBtn", ">>", 1020, 673, 70, 30, 75, forms::Action},
-        {"LeftShiftBtn", "<<", 945, 673, 70, 30, 76, forms::Action},
+        {"MixBtn", "MIX", {1020, 615, 70, 30}, 0, forms::Action},
+        {"Canvas1", "", {399, 579, 47, 138}, 1, forms::NoEvent},
+        {"SpillOverBtn", "SP.OV", {945, 615, 70, 30}, 74, forms::Action},
+        {"RightShiftBtn", ">>", {1020, 673, 70, 30}, 75, forms::Action},
+        {"LeftShiftBtn", "<<", {945, 673, 70, 30}, 76, forms::Action},
     };
     for (const auto &s : singles) {
         const auto *row = rowOf(s.name);
-        ASSERT_NE(row, nullptr) << s.name;
+        ASSERT_NO_FATAL_FAILURE(formtest::expectBox(row, s.box));
         EXPECT_STREQ(row->text, s.caption) << s.name;
-        EXPECT_EQ(row->left, s.left) << s.name;
-        EXPECT_EQ(row->top, s.top) << s.name;
-        EXPECT_EQ(row->width, s.width) << s.name;
-        EXPECT_EQ(row->height, s.height) << s.name;
         EXPECT_EQ(row->tabIndex, s.tab) << s.name;
         EXPECT_EQ(row->events, s.events) << s.name;
     }

@@ -4,6 +4,8 @@
 
 #include "forms/ControlRow.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +35,20 @@ inline const forms::ControlRow *rowOf(const std::string &name)
     }();
     const auto it = byName.find(name);
     return it == byName.end() ? nullptr : it->second;
+}
+
+struct Rect {
+    int left, top, width, height;
+};
+
+// Checks a row's box in window content coordinates.
+inline void expectBox(const forms::ControlRow *row, Rect r)
+{
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->left, r.left) << row->name;
+    EXPECT_EQ(row->top, r.top) << row->name;
+    EXPECT_EQ(row->width, r.width) << row->name;
+    EXPECT_EQ(row->height, r.height) << row->name;
 }
 
 } // namespace formtest
