@@ -192,6 +192,7 @@ QWidget *createControl(const ControlRow &row)
     case Kind::Label: {
         auto *label = new QLabel(text);
         label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
         label->setFont(fontFor(row));
         label->setWordWrap(row.multiline);
         const Qt::Alignment across = row.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
