@@ -179,12 +179,13 @@ TEST_F(MidiKitFixture, OpenResultsAndCountedOpensAndCloses)
         EXPECT_EQ(bad.OpenInput(0, 100), midi::kErrorInvalidDeviceId); // output-only device
         EXPECT_FALSE(bad.isOpen());
         EXPECT_EQ(bad.OpenOutput(7, 10000, 0), midi::kErrorInvalidDeviceId); // no such device
+        EXPECT_EQ(bad.OpenInput(1, 100), midi::kErrorInvalidDeviceId);       // open already
         EXPECT_EQ(backend.openStreams(), 2);
         out.Close();
         out.Close(); // closing twice closes once
         EXPECT_EQ(backend.closes, 1);
         // Reopening an open stream closes the old one first.
-        EXPECT_EQ(in.OpenInput(2, 100), 0);
+        EXPECT_EQ(in.OpenInput(1, 100), 0);
         EXPECT_EQ(backend.closes, 2);
         EXPECT_EQ(backend.openStreams(), 1);
     } // a stream left open is closed when it goes

@@ -105,8 +105,10 @@ public:
         if (!m_open)
             return;
         m_open = false;
-        if (FakeMidiBackend *b = alive())
+        if (FakeMidiBackend *b = alive()) {
             ++b->closes;
+            b->portClosed(m_id, m_input);
+        }
     }
 
 private:
@@ -227,13 +229,20 @@ int FakeMidiBackend::open(bool input, int id, int bufferSize, int latency, std::
     if (const auto it = scripted.find(id); it != scripted.end())
         result = it->second;
     else if (const auto info = deviceInfo(id); info && (input ? info->HasInput : info->HasOutput))
-        result = 0;
+        result = m_openPorts.count({id, input}) ? midi::kErrorInvalidDeviceId : 0; // already open: refused
+
     openCalls.push_back({input, id, bufferSize, latency, result});
     if (result != 0)
         return result;
     ++(input ? inputOpens : outputOpens);
+    m_openPorts.insert({id, input});
     port = std::make_unique<FakePort>(m_self, id, input);
     return 0;
+}
+
+void FakeMidiBackend::portClosed(int id, bool input)
+{
+    m_openPorts.erase({id, input});
 }
 
 int FakeMidiBackend::openInput(int id, int bufferSize, std::unique_ptr<MidiPort> &port)

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -62,7 +63,8 @@ public:
 
     std::vector<std::optional<FakeDevice>> devices;
     // Scripted open results by device id; without one, opening a listed
-    // device in a direction it has gives 0, anything else an invalid id.
+    // device in a direction it has gives 0 unless it is open already in that
+    // direction (as PortMidi), anything else an invalid id.
     std::map<int, int> inputOpenResults, outputOpenResults;
     int writeResult = 0; // what every WriteSysEx returns
 
@@ -86,10 +88,13 @@ public:
     int openInput(int id, int bufferSize, std::unique_ptr<MidiPort> &port) override;
     int openOutput(int id, int bufferSize, int latency, std::unique_ptr<MidiPort> &port) override;
 
+    void portClosed(int id, bool input); // called by the fake's streams
+
 private:
     int open(bool input, int id, int bufferSize, int latency, std::unique_ptr<MidiPort> &port);
 
     std::map<int, FakeWire> m_wires;
     std::map<int, FakeMidiEndpoint *> m_connected;
+    std::set<std::pair<int, bool>> m_openPorts; // (device id, input) of the open streams
     std::shared_ptr<FakeMidiBackend *> m_self; // streams outliving the backend see it gone
 };
