@@ -439,3 +439,24 @@ TEST_F(PresetEditorTest, CopyTargetFallsBackToTheFirstRow)
     EXPECT_EQ(box("PresetCopy_CmbBox")->currentText(), " BK01 PRST1");
     EXPECT_EQ(mod().PresetCopy, 0);
 }
+
+// Before the first full display no preset is selected: selector, box and
+// title events do nothing.
+TEST(PresetEditorBeforeDisplay, EventsAreIgnored)
+{
+    auto module = std::make_unique<varlox::Module1>();
+    Window1 window;
+    ScriptedPrompts prompts;
+    PresetEditor editor(window, *module, prompts);
+    QComboBox *ch = window.control<QComboBox>("Pc1Ch_CmbBox");
+    ch->addItems({"1", "2"});
+    ch->lineEdit()->clear();
+    QTest::keyClicks(ch->lineEdit(), "2");
+    QTest::keyClick(ch->lineEdit(), Qt::Key_Return);
+    QTest::mouseClick(window.control<QCheckBox>("L1ChkBox"), Qt::LeftButton);
+    QTest::keyClicks(window.control<QLineEdit>("TxtPresetTitle"), "A");
+    for (const auto &packet : module->SysExBuffer)
+        for (std::uint8_t b : packet)
+            ASSERT_EQ(b, 0);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}

@@ -300,55 +300,46 @@ void PresetEditor::DisplayPresetComboBox()
 // other fields from the decoded copy, write the whole entry, and keep the
 // copy in step. The encoder brings a value that had no row (outside data)
 // into its list; the entry's selectors then show what was written.
-
-void PresetEditor::PcChanged(int i, int f)
+// Returns true when the selectors of the entry are to be shown again.
+template <class Fields, class Encode>
+bool PresetEditor::editEntry(Fields &copy, int field, std::int64_t position, Encode encode)
 {
     const int r = selectedPresetRow();
     if (r < 0)
-        return;
-    preset::PcEntry e = m_module.PresetPc[i];
-    e[f] = m_pc[f][i]->currentIndex();
-    m_module.PresetPc[i] = preset::encodePc(m_module.SysExBuffer[r], i, e);
-    if (m_module.PresetPc[i] != e)
+        return false;
+    Fields fields = copy;
+    fields[field] = position;
+    copy = encode(preset::Record(m_module.SysExBuffer[r]), fields);
+    return copy != fields;
+}
+
+void PresetEditor::PcChanged(int i, int f)
+{
+    if (editEntry(m_module.PresetPc[i], f, m_pc[f][i]->currentIndex(),
+                  [i](preset::Record rec, const preset::PcEntry &e) { return preset::encodePc(rec, i, e); }))
         showPcEntry(i);
 }
 
 void PresetEditor::CcChanged(int i, int f)
 {
-    const int r = selectedPresetRow();
-    if (r < 0)
-        return;
-    preset::CcEntry e = m_module.PresetCc[i];
-    e[f] = m_cc[f][i]->currentIndex();
-    m_module.PresetCc[i] = preset::encodeCc(m_module.SysExBuffer[r], i, e);
-    if (m_module.PresetCc[i] != e)
+    if (editEntry(m_module.PresetCc[i], f, m_cc[f][i]->currentIndex(),
+                  [i](preset::Record rec, const preset::CcEntry &e) { return preset::encodeCc(rec, i, e); }))
         showCcEntry(i);
 }
 
 void PresetEditor::XpdlChanged(int k)
 {
-    const int r = selectedPresetRow();
-    if (r < 0)
-        return;
-    preset::XpdlFields x = m_module.PresetXpdl;
-    x[k] = m_xpdl[k]->currentIndex();
-    m_module.PresetXpdl = preset::encodeXpdl(m_module.SysExBuffer[r], x);
-    if (m_module.PresetXpdl != x)
+    if (editEntry(m_module.PresetXpdl, k, m_xpdl[k]->currentIndex(), preset::encodeXpdl))
         showXpdl();
 }
 
+// n = 0: the tempo source changed; any other n: the BPM.
 void PresetEditor::PresetBpmChanged(int n)
 {
-    const int r = selectedPresetRow();
-    if (r < 0)
-        return;
-    preset::TempoFields t = m_module.PresetBpm;
-    if (n == 0)
-        t[0] = m_bpm[0]->currentIndex();
-    else
-        t[1] = m_bpm[1]->currentIndex() + varlox::kPresetTempoMin;
-    m_module.PresetBpm = preset::encodeTempo(m_module.SysExBuffer[r], t);
-    if (m_module.PresetBpm != t)
+    const int field = n == 0 ? 0 : 1;
+    const std::int64_t value = field == 0 ? m_bpm[0]->currentIndex()
+                                          : m_bpm[1]->currentIndex() + std::int64_t{varlox::kPresetTempoMin};
+    if (editEntry(m_module.PresetBpm, field, value, preset::encodeTempo))
         showTempo();
 }
 

@@ -66,6 +66,8 @@ private:
     void bindHandlers();
     void bindSelector(QComboBox *selector, std::function<void(int)> action);
     void IaDataChange(int g);
+    template <class Fields, class Encode>
+    bool editEntry(Fields &copy, int field, std::int64_t position, Encode encode);
     void showPcEntry(int i);
     void showCcEntry(int i);
     void showXpdl();
