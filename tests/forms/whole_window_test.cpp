@@ -300,6 +300,28 @@ TEST_F(WholeWindowForm, EachGlobalPageSelectorDispatchesItsOwnTextChanged)
     EXPECT_EQ(selectors, 19 + 80 + 2);
 }
 
+TEST_F(WholeWindowForm, ButtonsAndTheSongTitleDispatchTheirOwnHandlers)
+{
+    showActive();
+    const struct {
+        int page;
+        const char *button;
+    } buttons[] = {{0, "MixBtn"},       {0, "SpillOverBtn"}, {0, "RightShiftBtn"},
+                   {0, "LeftShiftBtn"}, {2, "SongCopy_Btn"}, {2, "SetCopy_Btn"}};
+    for (const auto &b : buttons) {
+        tabPanel()->setCurrentIndex(b.page);
+        dispatched.clear();
+        QTest::mouseClick(control(b.button), Qt::LeftButton);
+        EXPECT_EQ(dispatched, QStringList{QLatin1String(b.button) + QLatin1String("_Action")});
+    }
+    dispatched.clear();
+    control("TxtSongTitle")->setFocus();
+    QTest::keyClick(control("TxtSongTitle"), Qt::Key_A);
+    ASSERT_FALSE(dispatched.isEmpty());
+    for (const QString &name : dispatched)
+        EXPECT_EQ(name, QStringLiteral("TxtSongTitle_KeyUp"));
+}
+
 TEST_F(WholeWindowForm, PortMenusStartUnselectedAndStayEnabledWithTheTabPanelDisabled)
 {
     for (const char *name : {"ChooseMidiIn_PopMenu", "ChooseMidiOut_PopMenu"}) {
