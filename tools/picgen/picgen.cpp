@@ -406,19 +406,23 @@ QImage guitar()
     // Cable and plug.
     p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
     p.setBrush(QColor(0xb0, 0xb4, 0xb8));
-    p.drawRoundedRect(QRectF(33, cableY - 3, 7, 6), 1.5, 1.5);
+    p.drawRoundedRect(QRectF(35.5, cableY - 3, 6, 6), 1.5, 1.5);
     p.setBrush(QColor(0x22, 0x22, 0x22));
-    p.drawRect(QRectF(39.5, cableY - 2.5, 3, 5));
-    p.fillRect(QRectF(42, cableY - 1, 5, 2), LineColour); // same rows as a mono line
+    p.drawRect(QRectF(41.5, cableY - 2.5, 2.5, 5));
+    p.fillRect(QRectF(44, cableY - 1, 3, 2), LineColour); // same rows as a mono line
 
-    // Body: upper and lower bout joined by a waist.
-    QPainterPath body;
-    body.addEllipse(QPointF(19, 86), 12, 12);
-    body.addEllipse(QPointF(19, 108), 15.5, 15.5);
-    QPainterPath waist;
-    waist.addRect(QRectF(9, 86, 20, 22));
-    body = body.united(waist);
-    QRadialGradient burst(QPointF(19, 100), 26);
+    // Body with two horns and a waist.
+    QPainterPath body(QPointF(16, 87));
+    body.cubicTo(14, 82, 10, 75, 6, 78);
+    body.cubicTo(3, 81, 4, 89, 8, 94);
+    body.cubicTo(11, 99, 2, 104, 3, 114);
+    body.cubicTo(4, 126, 14, 129, 20, 129);
+    body.cubicTo(28, 129, 37, 125, 37, 113);
+    body.cubicTo(37, 103, 30, 99, 32, 93);
+    body.cubicTo(34, 88, 35, 78, 32, 75);
+    body.cubicTo(28, 72, 24, 80, 22, 87);
+    body.closeSubpath();
+    QRadialGradient burst(QPointF(20, 104), 27);
     burst.setColorAt(0, QColor(0xf5, 0xb0, 0x40));
     burst.setColorAt(0.55, QColor(0xc0, 0x5a, 0x18));
     burst.setColorAt(1, QColor(0x3a, 0x12, 0x06));
@@ -429,19 +433,24 @@ QImage guitar()
     // Pickguard, pickups, bridge, knobs.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xf2, 0xec, 0xdc));
-    p.drawRoundedRect(QRectF(11, 88, 14, 24), 4, 4);
+    QPainterPath guard(QPointF(12, 88));
+    guard.cubicTo(10, 96, 10, 110, 14, 118);
+    guard.lineTo(25, 118);
+    guard.cubicTo(27, 108, 27, 96, 25, 88);
+    guard.closeSubpath();
+    p.drawPath(guard);
     p.setBrush(QColor(0x18, 0x18, 0x18));
-    p.drawRoundedRect(QRectF(13.5, 92, 11, 4), 1, 1);
-    p.drawRoundedRect(QRectF(13.5, 102, 11, 4), 1, 1);
+    p.drawRoundedRect(QRectF(13.5, 94, 11, 4), 1, 1);
+    p.drawRoundedRect(QRectF(13.5, 104, 11, 4), 1, 1);
     p.setBrush(QColor(0xc8, 0xcc, 0xd0));
-    p.drawRect(QRectF(13.5, 114, 11, 3));
+    p.drawRect(QRectF(13.5, 113, 11, 3));
     p.setBrush(QColor(0xe8, 0xd8, 0xa0));
-    p.drawEllipse(QPointF(28, 113), 2, 2);
-    p.drawEllipse(QPointF(25, 119), 2, 2);
+    p.drawEllipse(QPointF(30, 114), 2, 2);
+    p.drawEllipse(QPointF(27, 121), 2, 2);
 
     // Neck, fretboard, frets, headstock with tuners.
     p.setBrush(QColor(0x4a, 0x2a, 0x18));
-    p.drawRect(QRectF(16.5, 14, 5, 74));
+    p.drawRect(QRectF(16.5, 14, 5, 76));
     p.setPen(QPen(QColor(0xd8, 0xd8, 0xd8), 0.8));
     for (qreal y = 20; y < 86; y += 7.5 - (y - 20) * 0.04)
         p.drawLine(QPointF(16.5, y), QPointF(21.5, y));
@@ -461,7 +470,7 @@ QImage guitar()
     // Strings.
     p.setPen(QPen(QColor(0xf0, 0xf0, 0xf0, 180), 0.5));
     for (int i = 0; i < 3; ++i)
-        p.drawLine(QPointF(17.8 + 1.2 * i, 14), QPointF(17.8 + 1.2 * i, 115));
+        p.drawLine(QPointF(17.8 + 1.2 * i, 14), QPointF(17.8 + 1.2 * i, 114));
     return img;
 }
 
