@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
@@ -171,7 +172,7 @@ QFont fontFor(const ControlRow &row)
     return font;
 }
 
-QWidget *createControl(const ControlRow &row)
+QWidget *createControl(const ControlRow &row, QCompleter &placeholder)
 {
     const QString text = QString::fromUtf8(row.text);
     switch (row.kind) {
@@ -205,9 +206,14 @@ QWidget *createControl(const ControlRow &row)
         return label;
     }
     case Kind::ComboBox: {
+        // Editable, and typing is never completed from the list. A line edit
+        // that already has a completer spares the combo box building its own
+        // default one (half the cost of the whole form), which is then dropped.
         auto *box = new QComboBox;
-        box->setEditable(true);
-        box->setCompleter(nullptr); // typing is never completed from the list
+        auto *edit = new QLineEdit;
+        edit->setCompleter(&placeholder);
+        box->setLineEdit(edit);
+        box->setCompleter(nullptr);
         box->setInsertPolicy(QComboBox::NoInsert); // Return never adds a row
         box->setFont(fontFor(row));
         return box;
@@ -391,6 +397,7 @@ std::vector<BuiltControl> buildForm(QWidget *content, std::span<const ControlRow
     QHash<QString, Placed> byName;
     byName.reserve(qsizetype(rows.size()));
     QHash<QWidget *, std::vector<Placed>> children; // per parent widget
+    QCompleter placeholder;                         // lent to each selector while it is built
 
     for (const ControlRow &row : rows) {
         const QString name = QString::fromUtf8(row.name);
@@ -416,7 +423,7 @@ std::vector<BuiltControl> buildForm(QWidget *content, std::span<const ControlRow
             }
         }
 
-        QWidget *widget = createControl(row);
+        QWidget *widget = createControl(row, placeholder);
         widget->setObjectName(name);
         widget->setParent(parent);
         const QPoint origin = parent->mapTo(content, QPoint(0, 0));
