@@ -1,12 +1,15 @@
+// The VARLOX editor: one main window showing the built-in defaults, the
+// computer's MIDI ports listed, nothing read from the command line or the
+// environment.
+#include "app/App.h"
+#include "forms/Window1.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("VARLOX Editor V1.40"));
-    window.resize(1150, 770);
-    window.show();
-    return app.exec();
+    QApplication qapp(argc, argv);
+    const std::unique_ptr<App> app = App::createForProgram();
+    app->window().show();
+    return qapp.exec();
 }

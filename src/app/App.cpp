@@ -1,0 +1,299 @@
+#include "app/App.h"
+
+#include "app/MenuBar1.h"
+#include "app/QtPrompts.h"
+#include "app/Window5.h"
+#include "app/core/ValueLists.h"
+#include "data/Module1.h"
+#include "data/SyxFile.h"
+#include "editors/preset/PresetEditor.h"
+#include "forms/Canvas.h"
+#include "forms/Window1.h"
+#include "midi/MidiKit.h"
+#include "midi/MidiPorts.h"
+#include "midi/PortMidiBackend.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace {
+
+const QString kSyxFilter = QStringLiteral("Syx File (*.syx)");
+const QString kInvalidData = QStringLiteral("Invalid Data !!!");
+const QString kSaveQuestion = QStringLiteral(" Do you want to save?");
+
+// Each selector kind's rows as Qt strings, converted once.
+const QStringList &qtRows(valuelists::ListKind kind)
+{
+    static QHash<int, QStringList> cache;
+    auto it = cache.find(static_cast<int>(kind));
+    if (it == cache.end()) {
+        QStringList list;
+        for (const std::string &row : valuelists::rows(kind))
+            list << QString::fromStdString(row);
+        it = cache.insert(static_cast<int>(kind), list);
+    }
+    return *it;
+}
+
+} // namespace
+
+App::App(std::unique_ptr<MidiBackend> midi, std::unique_ptr<Prompts> prompts)
+    : m_module(std::make_unique<varlox::Module1>()),
+      m_midiBackend(std::move(midi)),
+      m_midiKit(std::make_unique<MidiKit>(*m_midiBackend)),
+      m_prompts(std::move(prompts))
+{
+    m_window = std::make_unique<Window1>();
+    m_menuBar = std::make_unique<MenuBar1>(m_window->menuBar());
+    AddMenuHandlers();
+    if (auto *qt = dynamic_cast<QtPrompts *>(m_prompts.get()))
+        qt->setParent(m_window.get());
+
+    // The editors bind their handlers on the window's router; none of them
+    // runs before the user acts.
+    m_preset = std::make_unique<PresetEditor>(*m_window, *m_module, m_arrays, *m_prompts);
+    BindMidiPortHandlers(m_window->events(), *m_module);
+}
+
+App::~App() = default;
+
+std::unique_ptr<App> App::createForProgram()
+{
+    auto app = std::make_unique<App>(std::make_unique<PortMidiBackend>(), std::make_unique<QtPrompts>());
+    app->start();
+    return app;
+}
+
+void App::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    Event_Open();
+}
+
+void App::AddMenuHandlers()
+{
+    ::AddMenuHandlers(*m_menuBar, {
+        {QStringLiteral("FileOpen"), [this] { return _FileOpen_Action(); }},
+        {QStringLiteral("FileSaveAs"), [this] { return _FileSaveAs_Action(); }},
+        {QStringLiteral("DataDump"), [this] { return _DataDump_Action(); }},
+        {QStringLiteral("DataLoad"), [this] { return _DataLoad_Action(); }},
+        {QStringLiteral("FileNew"), [this] { return _FileNew_Action(); }},
+        {QStringLiteral("FileUpdate"), [this] { return _FileUpdate_Action(); }},
+        {QStringLiteral("HelpInfo"), [this] { return _HelpInfo_Action(); }},
+    });
+}
+
+// ---- Start-up ---------------------------------------------------------------
+
+void App::Event_Open()
+{
+    Window1 &w = *m_window;
+    varlox::Module1 &m = *m_module;
+
+    m_arrays.build([&w](const QString &name) { return w.hasControl(name) ? w.control<QWidget>(name) : nullptr; });
+    w.control<forms::Canvas>(QStringLiteral("Canvas2"))->setPicture(QStringLiteral("Editor"));
+    w.control<forms::Canvas>(QStringLiteral("Canvas1"))->setPicture(QStringLiteral("Guitar"));
+    createListRows();
+    ListMidiDevices(*m_midiKit, w.control<QComboBox>(QStringLiteral("ChooseMidiIn_PopMenu")),
+                    w.control<QComboBox>(QStringLiteral("ChooseMidiOut_PopMenu")), m);
+    ErrorCode = 0;
+    m.SysExType = 0;
+    InitialComboBox();
+    m.InitialLoad();
+    m.ArrangeData();
+    InitialDisplay();
+    resetCopyTargets();
+}
+
+void App::createListRows()
+{
+    auto list = [this](const char *name) {
+        QListWidget *l = m_window->control<QListWidget>(QLatin1String(name));
+        return std::pair{l, QSignalBlocker(l)};
+    };
+    auto addRows = [](QListWidget *l, int n) {
+        for (int i = 0; i < n; ++i)
+            l->addItem(QString());
+    };
+    auto [preset, b1] = list("List_Preset");
+    auto [avPreset, b2] = list("List_AvPreset");
+    auto [presetInSong, b3] = list("List_PresetInSong");
+    auto [song, b4] = list("List_Song");
+    auto [avSong, b5] = list("List_AvSong");
+    auto [set, b6] = list("List_Set");
+    auto [songInSet, b7] = list("List_SongInSet");
+    addRows(preset, 361);
+    addRows(avPreset, 360);
+    addRows(presetInSong, 5);
+    for (int i = 0; i < 99; ++i) {
+        song->addItem(QString());
+        avSong->addItem(QString());
+    }
+    for (int i = 0; i < 40; ++i) {
+        set->addItem(QString());
+        songInSet->addItem(QString());
+    }
+}
+
+void App::InitialComboBox()
+{
+    for (const valuelists::SelectorList &s : valuelists::selectorLists()) {
+        QComboBox *box = m_window->control<QComboBox>(QString::fromStdString(s.name));
+        const QSignalBlocker block(box);
+        box->addItems(qtRows(s.kind));
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+    }
+}
+
+// ---- The full display refresh -------------------------------------------------
+
+void App::InitialDisplay()
+{
+    varlox::Module1 &m = *m_module;
+    m.PresetNumber = 0;
+    m.SongNumber = 0;
+    m.SetNumber = 0;
+    for (const char *title : {"TxtPresetTitle", "TxtSongTitle"}) {
+        QLineEdit *field = m_window->control<QLineEdit>(QLatin1String(title));
+        const QSignalBlocker block(field);
+        field->setText(QString());
+    }
+
+    m_preset->DisplayPresetLists();
+    m_preset->DisplayCombination();
+    m_preset->DisplayPresetComboBox();
+
+    // LATER EDITORS' DISPLAY STEPS go here, in exactly this order, once
+    // their editors exist:
+    //   routing editor:  SelectBit = 0; LoopOrderRead(); LoopOrderLineCheck(); DisplayLoopOrder();
+    //   global editor:   DisplayGlobalComboBox(); DisplayUtiliity();
+    //   song/set editor: DisplaySongSetLists(); DisplayPresetInSong(); DisplaySongInSet();
+}
+
+void App::resetCopyTargets()
+{
+    for (const char *name : {"PresetCopy_CmbBox", "SongCopy_CmbBox", "SetCopy_CmbBox"}) {
+        QComboBox *box = m_window->control<QComboBox>(QLatin1String(name));
+        const QSignalBlocker block(box);
+        box->setCurrentIndex(0);
+    }
+    m_module->PresetCopy = 0;
+    m_module->SongCopy = 0;
+    m_module->SetCopy = 0;
+}
+
+// ---- Menu actions -------------------------------------------------------------------
+
+bool App::_FileNew_Action()
+{
+    if (askToSaveFirst())
+        MenuNew();
+    return true;
+}
+
+bool App::_FileOpen_Action()
+{
+    if (askToSaveFirst())
+        MenuOpen();
+    return true;
+}
+
+bool App::_FileSaveAs_Action()
+{
+    MenuSaveAs();
+    return true;
+}
+
+// The transfers fill these in; until then the items do nothing.
+bool App::_FileUpdate_Action() { return true; }
+bool App::_DataDump_Action() { return true; }
+bool App::_DataLoad_Action() { return true; }
+
+bool App::_HelpInfo_Action()
+{
+    Window5::showInfo(m_window->control<QWidget>(QStringLiteral("TabPanel1")), m_window.get());
+    return true;
+}
+
+// ---- File commands ---------------------------------------------------------------------
+
+bool App::askToSaveFirst()
+{
+    varlox::Module1 &m = *m_module;
+    m.SysExChange();
+    if (m.ChangeCheck == 0 && m.SysExType == 0)
+        return true;
+    switch (m_prompts->askYesNoCancel(kSaveQuestion)) {
+    case Prompts::Answer::Yes:
+        // A save that was cancelled or failed keeps the current data.
+        return MenuSaveAs();
+    case Prompts::Answer::No:
+        return true;
+    case Prompts::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void App::MenuNew()
+{
+    varlox::Module1 &m = *m_module;
+    m.SysExType = 0;
+    m.InitialLoad();
+    m.ArrangeData();
+    InitialDisplay();
+    resetCopyTargets();
+}
+
+void App::MenuOpen()
+{
+    varlox::Module1 &m = *m_module;
+    const QString name = m_prompts->openFileName(kSyxFilter);
+    m.ErrorCheck = 0;
+    if (name.isEmpty())
+        return;
+    const varlox::SyxReadResult file = varlox::ReadSyxFile(QFileInfo(name).filesystemFilePath());
+    switch (file.status) {
+    case varlox::SyxReadResult::Status::NotFound:
+        return;
+    case varlox::SyxReadResult::Status::Unreadable:
+        m_prompts->message(QString::fromStdString(file.error));
+        return;
+    case varlox::SyxReadResult::Status::WrongLength:
+        m.ErrorCheck = 1;
+        m_prompts->message(kInvalidData);
+        return;
+    case varlox::SyxReadResult::Status::Ok:
+        break;
+    }
+    if (!m.AcceptIncoming(file.bytes)) {
+        m_prompts->message(kInvalidData);
+        return;
+    }
+    InitialDisplay();
+    resetCopyTargets();
+    m.SysExType = 0;
+}
+
+bool App::MenuSaveAs()
+{
+    varlox::Module1 &m = *m_module;
+    m.MakeOutputFile();
+    const QString name = m_prompts->saveFileName(kSyxFilter);
+    if (name.isEmpty())
+        return false;
+    const varlox::SyxWriteResult result = varlox::WriteSyxFile(QFileInfo(name).filesystemFilePath(), m.OutBuffer);
+    if (!result.ok) {
+        m_prompts->message(QString::fromStdString(result.error));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The application: owns the data image, the main window, the control arrays,
+// the editors, the prompts and the MIDI layer, and carries the main window's
+// start-up, full display refresh, menu actions and file commands.
+//
+// Building it creates the main window with its controls and menu bar, binds
+// the menu items and lets the editors bind their handlers; start() then runs
+// the main window's open handler, once. main() gets both from
+// App::createForProgram(); tests build the App with their fakes, may look at
+// the built window, and call start() themselves.
+
+#include "app/ControlArrays.h"
+#include "app/Prompts.h"
+
+#include <cstdint>
+#include <memory>
+
+class EventRouter;
+class MenuBar1;
+class MidiBackend;
+class MidiKit;
+class PresetEditor;
+class QComboBox;
+class Window1;
+namespace varlox { struct Module1; }
+
+class App {
+public:
+    App(std::unique_ptr<MidiBackend> midi, std::unique_ptr<Prompts> prompts);
+    ~App();
+    App(const App &) = delete;
+    App &operator=(const App &) = delete;
+
+    // The program's own set-up: PortMidi and the Qt message boxes; started.
+    static std::unique_ptr<App> createForProgram();
+
+    // Runs the open handler: control arrays, backdrops, list rows, MIDI
+    // device lists, value lists, the built-in defaults and the first full
+    // display. Only the first call does anything.
+    void start();
+
+    Window1 &window() const { return *m_window; }
+    varlox::Module1 &module() const { return *m_module; }
+    const ControlArrays &arrays() const { return m_arrays; }
+    Prompts &prompts() const { return *m_prompts; }
+    MenuBar1 &menuBar() const { return *m_menuBar; }
+    MidiKit &midi() const { return *m_midiKit; }
+
+    // Fills every selector's value list, then leaves it with no current row
+    // and an empty text. Runs no handler.
+    void InitialComboBox();
+
+    // The full display refresh: every page from the data image, every list
+    // back to its first row. Writes nothing into the image.
+    void InitialDisplay();
+
+    // Menu actions; each returns true (the choice was handled).
+    bool _FileNew_Action();
+    bool _FileOpen_Action();
+    bool _FileSaveAs_Action();
+    bool _FileUpdate_Action();
+    bool _DataDump_Action();
+    bool _DataLoad_Action();
+    bool _HelpInfo_Action();
+
+    // The routing editor's last error (0 none); reset at start-up.
+    std::int64_t ErrorCode = 0;
+
+private:
+    void AddMenuHandlers();
+    void Event_Open();
+    bool m_started = false;
+    void createListRows();
+
+    void MenuNew();
+    void MenuOpen();
+    // Returns true only when the file was written.
+    bool MenuSaveAs();
+    // New/Open's question: true when the command is to go on.
+    bool askToSaveFirst();
+    // Puts the three copy-target selectors on their first row and the copy targets at 0.
+    void resetCopyTargets();
+
+    std::unique_ptr<varlox::Module1> m_module;
+    std::unique_ptr<MidiBackend> m_midiBackend;
+    std::unique_ptr<MidiKit> m_midiKit;
+    std::unique_ptr<Prompts> m_prompts;
+    std::unique_ptr<Window1> m_window;
+    std::unique_ptr<MenuBar1> m_menuBar; // the menus live in the window's menu bar
+    ControlArrays m_arrays;
+    std::unique_ptr<PresetEditor> m_preset;
+};
