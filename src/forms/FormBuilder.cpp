@@ -194,6 +194,9 @@ QWidget *createControl(const ControlRow &row, QCompleter &placeholder)
         auto *label = new QLabel(text);
         label->setTextFormat(Qt::PlainText);
         label->setTextInteractionFlags(Qt::NoTextInteraction);
+        // A caption has no events; a click on it reaches the control beneath
+        // (the column labels overlap the top of their check boxes).
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->setFont(fontFor(row));
         label->setWordWrap(row.multiline);
         const Qt::Alignment across = row.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,29 @@ TEST(FormBuilder, CanvasReportsMouseDownOnlyWhereBound)
     QTest::mouseClick(built[4].widget, Qt::LeftButton, {}, QPoint(5, 7));
     EXPECT_EQ(spy.seen, QStringList{"Cell_PB_MouseDown"});
     EXPECT_EQ(built[3].widget->focusPolicy(), Qt::NoFocus);
+}
+
+TEST(FormBuilder, ListReportsDoubleClickAndSelectionChange)
+{
+    constexpr ControlRow List{1, "List_Test", Kind::ListBox, nullptr, 0, 10, 10, 246, 200, 0, "", false, 0,
+                              Align::Left, forms::Change | forms::DoubleClick};
+    EventRouter router;
+    formtest::Spy spy;
+    spy.attach(router);
+    QWidget area;
+    const std::vector<ControlRow> rows{List};
+    const auto built = forms::buildForm(&area, rows, router);
+    auto *list = qobject_cast<QListWidget *>(built[0].widget);
+    ASSERT_TRUE(list);
+    list->addItems({"a", "b"});
+    area.show();
+    QApplication::processEvents();
+    const QPoint second = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_TRUE(spy.seen.contains("List_Test_DoubleClick"));
+    EXPECT_TRUE(spy.seen.contains("List_Test_Change"));
+    EXPECT_FALSE(spy.seen.contains("List_Test_CellBackgroundPaint")) << "not bound, not dispatched";
 }
 
 TEST(Canvas, KeepsItsPictureNameAndRefusesUnknownNames)

@@ -218,6 +218,40 @@ TEST_F(WindowEvents, ButtonsAndCheckBoxesReportClicks)
     EXPECT_TRUE(window.control<QCheckBox>("OLChkBox")->isChecked());
 }
 
+// The port pop-up menus report the user's choice of a row, never rows or
+// choices made by code.
+TEST_F(WindowEvents, PopupMenusReportOnlyTheUsersChoice)
+{
+    int menus = 0;
+    for (const auto &control : window.controls()) {
+        if (control.row.kind != forms::Kind::PopupMenu)
+            continue;
+        ++menus;
+        SCOPED_TRACE(control.row.name);
+        auto *menu = qobject_cast<QComboBox *>(control.widget);
+        spy.seen.clear();
+        menu->addItems({"Port A", "Port B"}); // the first row gets selected here
+        menu->setCurrentIndex(-1);
+        menu->setCurrentIndex(0);
+        EXPECT_TRUE(spy.seen.isEmpty());
+        QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_EQ(menu->currentIndex(), 1);
+        EXPECT_EQ(spy.seen, QStringList{QString::fromUtf8(control.row.name) + "_Change"});
+    }
+    if (menus == 0)
+        GTEST_SKIP() << "no pop-up menu in the form yet";
+}
+
+TEST_F(WindowEvents, ClickOnACaptionReachesTheBoxBeneath)
+{
+    formtest::showActive(window);
+    // "L1" stands 14 points above its box and is 20 high: it covers the box's top.
+    auto *box = window.control<QCheckBox>("L1ChkBox");
+    QWidget *group = box->parentWidget();
+    const QPoint top = box->mapTo(group, QPoint(10, 2));
+    EXPECT_EQ(group->childAt(top), box);
+}
+
 TEST_F(WindowEvents, ListReportsSelectionAndLetsHandlerPaintRowBackgrounds)
 {
     formtest::showActive(window);
