@@ -43,15 +43,15 @@ void Window5::CreateControls()
     const LabelRow labels[] = {
         {"Label1", 175, 25, 199, 31, QStringLiteral("VARLOX  EDITOR"), 20, true},
         {"Label2", 200, 60, 147, 23, QStringLiteral("Version : ") + QLatin1String(varlox::kEditorVersion), 13, true},
-        {"Label3", 150, 95, 240, 20, QStringLiteral("Edit, save, then DUMP to the unit."), 10, false},
-        {"Label4", 58, 137, 340, 20, QStringLiteral("Copyright \u00A9 2026 VARLOX"), 14, false},
+        {"Label3", 150, 95, 240, 20, QStringLiteral("Edit here, then DUMP it to the unit."), 12, false},
+        {"Label4", 58, 137, 340, 20, QStringLiteral("Copyright \u00A9 2026 VARLOX. All rights reserved."), 14, false},
     };
     for (const LabelRow &row : labels) {
         auto *l = new QLabel(row.text, this);
         l->setObjectName(QString::fromLatin1(row.name));
         l->setGeometry(row.left, row.top, row.width, row.height);
         QFont f = l->font();
-        f.setPointSize(row.textSize);
+        f.setPixelSize(row.textSize); // text sizes in pixels, as in the main window
         f.setBold(row.bold);
         l->setFont(f);
         l->setTextInteractionFlags(Qt::NoTextInteraction);

@@ -42,7 +42,7 @@ TEST_F(InfoFixture, ShowsNameVersionNoticeAndLogoAtFixedSize)
 
     EXPECT_EQ(w->findChild<QLabel *>("Label1")->text(), "VARLOX  EDITOR");
     EXPECT_EQ(w->findChild<QLabel *>("Label2")->text(), "Version : V1.40");
-    for (const char *name : {"Label3", "Label4"}) {
+    for (const char *name : {"Label1", "Label2", "Label3", "Label4"}) {
         const QLabel *l = w->findChild<QLabel *>(name);
         ASSERT_NE(l, nullptr);
         EXPECT_FALSE(l->text().isEmpty());
