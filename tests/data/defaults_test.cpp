@@ -1,9 +1,11 @@
 // The built-in defaults and the packet layout of the serialised image.
 #include "data/Module1.h"
 #include "data/Packet.h"
+#include "data/Records.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -175,6 +177,76 @@ TEST_F(Defaults, EveryDataByteIsSevenBitAndTitlesPassTheTitleRule) {
         for (int j = 48; j < 60; ++j) ASSERT_TRUE(Data(k, j) >= 32 && Data(k, j) <= 125);
 }
 
+// The whole preset record, every byte, as the defaults table lists it.
+TEST_F(Defaults, EveryPresetRecordIsTheDefaultTableAndZerosElsewhere) {
+    for (int k = 0; k <= 360; ++k) {
+        std::array<int, 128> want{};
+        want[1] = 51;
+        const int order[8] = {0, 1, 2, 3, 7, 6, 4, 5};
+        for (int c = 0; c < 8; ++c) want[8 + c] = order[c];
+        for (int c = 0; c < 8; ++c) want[20 + c] = 15;
+        const int xpdlAndTempo[8] = {1, 48, 0, 0, 127, 0, 2, 120};
+        for (int j = 0; j < 8; ++j) want[40 + j] = xpdlAndTempo[j];
+        want[48] = k < 128 ? 96 : 112;
+        for (int i = 1; i < 8; ++i) want[48 + i] = 112 + i;
+        want[56] = k < 128 ? k : 0;
+        for (int i = 0; i < 8; ++i) want[80 + i] = 16;
+        char title[16];
+        if (k == 360) std::snprintf(title, sizeof title, " GLOBAL PRST");
+        else std::snprintf(title, sizeof title, "  BK%02d PRST%d", k / 5 + 1, k % 5 + 1);
+        for (int j = 0; j < 12; ++j) want[104 + j] = title[j];
+        for (int j = 0; j < 128; ++j) ASSERT_EQ(Data(k, j), want[j]) << "packet " << k << " byte " << j;
+    }
+}
+
+TEST_F(Defaults, EverySongRecordIsTheDefaultTableAndZerosElsewhere) {
+    for (int k = 361; k <= 459; ++k) {
+        std::array<int, 128> want{};
+        for (int p = 0; p < 5; ++p) {
+            want[8 * p + 2] = 1;
+            want[8 * p + 3] = 83;
+        }
+        char title[16];
+        std::snprintf(title, sizeof title, "      SONG%02d", k - 360);
+        for (int j = 0; j < 12; ++j) want[48 + j] = title[j];
+        for (int j = 0; j < 128; ++j) ASSERT_EQ(Data(k, j), want[j]) << "packet " << k << " byte " << j;
+    }
+}
+
+// What the default bytes mean once decoded by the shared record rules.
+TEST_F(Defaults, DecodeToTheSettingsTheTableDescribes) {
+    constexpr int OFF = 128;
+    auto d = [&](int k, int j) { return static_cast<std::uint8_t>(Data(k, j)); };
+    for (int k : {0, 5, 127, 128, 359, 360}) {
+        SCOPED_TRACE(k);
+        for (int i = 0; i < 8; ++i) {
+            // PC1: channel 1, program k for the first 128 presets, else "OFF"; MSB and LSB "OFF".
+            // PC2..PC8: channels 2..8, everything "OFF".
+            const StatusGroup pc = DecodeStatus(d(k, 48 + i), {d(k, 56 + i), d(k, 64 + i), d(k, 72 + i)}, 3);
+            const int num = i == 0 && k < 128 ? k : OFF;
+            EXPECT_EQ(pc, (StatusGroup{i, {num, OFF, OFF}})) << "PC" << i + 1;
+            // CC1..CC8: channel 1, #NUM "OFF", VALUE 0.
+            const StatusGroup cc = DecodeStatus(d(k, 80 + i), {d(k, 88 + i), 0, 0}, 1);
+            EXPECT_EQ(cc, (StatusGroup{0, {OFF, 0, 0}})) << "CC" << i + 1;
+            EXPECT_EQ(d(k, 96 + i), 0) << "CC" << i + 1;
+        }
+        // XPDL: channel 1, #NUM "OFF", V.BEG "OFF"; tempo 120 from "GLB".
+        EXPECT_EQ(DecodeStatus(d(k, 41), {d(k, 42), d(k, 43), 0}, 2), (StatusGroup{0, {OFF, OFF, 0}}));
+        EXPECT_EQ(DecodePresetTempo(d(k, 46), d(k, 47)), (PresetTempo{1, 120}));
+        // IA2: OL, OR, B1, B2 on; F1, F2 off.
+        EXPECT_EQ(DecodeCombination(d(k, 1)), (std::array<bool, 6>{true, true, false, false, true, true}));
+    }
+    for (int k : {361, 400, 459})
+        for (int p = 0; p < 5; ++p) {
+            const std::array<std::uint8_t, 4> slot{d(k, 8 * p), d(k, 8 * p + 1), d(k, 8 * p + 2), d(k, 8 * p + 3)};
+            EXPECT_EQ(DecodeSongSlot(slot), (SongSlot{0, 211})) << k << " slot " << p; // bank 1 preset 1, "GLB"
+        }
+    for (int t = 0; t < 20; ++t)
+        EXPECT_EQ(DecodeStatus(d(510, 4 * t), {d(510, 4 * t + 1), d(510, 4 * t + 2), d(510, 4 * t + 3)}, 3),
+                  (StatusGroup{0, {OFF, 127, 0}}))
+            << "target " << t;
+}
+
 TEST(InitialLoad, WritesOnlyTheStagingImageAndOverwritesAllOfIt) {
     auto m = std::make_unique<Module1>();
     for (auto &p : m->FileBufferTest) p.fill(0xAA);
@@ -209,6 +281,20 @@ TEST(ArrangeData, AcceptsTheStagingImageIntoAllThreeBuffers) {
         }
     m->SysExChange();
     EXPECT_EQ(m->ChangeCheck, 0);
+}
+
+TEST(ArrangeData, TouchesNoFlag) {
+    auto m = std::make_unique<Module1>();
+    m->InitialLoad();
+    m->ErrorCheck = 1;
+    m->SysExType = 1;
+    m->ChangeCheck = 1;
+    m->BitTestReturn = 1;
+    m->ArrangeData();
+    EXPECT_EQ(m->ErrorCheck, 1);
+    EXPECT_EQ(m->SysExType, 1);
+    EXPECT_EQ(m->ChangeCheck, 1);
+    EXPECT_EQ(m->BitTestReturn, 1);
 }
 
 } // namespace

@@ -98,6 +98,11 @@ TEST_F(Image, CorruptedImagesAreRefusedAndTheLiveImageStays) {
         {"reserved packet byte 255", [](Bytes &i) { DataAt(i, 505, 127) = 255; }},
         {"utility byte 130", [](Bytes &i) { DataAt(i, 511, 18) = 130; }},
         {"byte next to a title 128", [](Bytes &i) { DataAt(i, 0, 116) = 128; }},
+        // Only titles are blanked: the same byte numbers in other records are data.
+        {"song byte 104 = 200", [](Bytes &i) { DataAt(i, 400, 104) = 200; }},
+        {"preset byte 50 = 200", [](Bytes &i) { DataAt(i, 10, 50) = 200; }},
+        {"set list byte 48 = 200", [](Bytes &i) { DataAt(i, 460, 48) = 200; }},
+        {"global MIDI byte 110 = 128", [](Bytes &i) { DataAt(i, 510, 110) = 128; }},
     };
     for (const Corruption &c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,6 +142,34 @@ TEST_F(Image, ARefusalStillCleansEveryTitleOfTheStagingImage) {
     EXPECT_EQ(m->FileBufferTest[0][9 + 104], 32);
     EXPECT_EQ(m->FileBufferTest[400][9 + 59], 32);
     EXPECT_EQ(m->FileBufferTest[300][137], 0x00);
+}
+
+// A refusal at the very first packet: the whole input is still copied and
+// every title cleaned, nothing else of the staging image is changed.
+TEST_F(Image, ARefusalAtPacketZeroStillStagesTheWholeInput) {
+    Bytes img = MakeImage();
+    At(img, 0, 0) = 0xF1;
+    DataAt(img, 360, 115) = 0x7E;
+    DataAt(img, 459, 48) = 0x01;
+    DataAt(img, 511, 5) = 0x7E;  // no title in the utility record: kept
+    std::copy(img.begin(), img.end(), m->InBuffer.begin());
+    m->CheckInput();
+    ASSERT_EQ(m->ErrorCheck, 1);
+    Bytes want = img;
+    DataAt(want, 360, 115) = 32;
+    DataAt(want, 459, 48) = 32;
+    for (int k = 0; k < 512; ++k)
+        for (int b = 0; b < 138; ++b) ASSERT_EQ(m->FileBufferTest[k][b], At(want, k, b)) << k << "," << b;
+    ExpectLiveImageUntouched();
+}
+
+// CheckInput's verdict concerns only its own bytes: it clears an earlier one itself.
+TEST_F(Image, CheckInputClearsAnEarlierVerdict) {
+    const Bytes img = MakeImage();
+    std::copy(img.begin(), img.end(), m->InBuffer.begin());
+    m->ErrorCheck = 1;
+    m->CheckInput();
+    EXPECT_EQ(m->ErrorCheck, 0);
 }
 
 TEST_F(Image, AValidImageAfterARefusalIsAccepted) {
@@ -181,6 +214,10 @@ TEST_F(Image, OnlyTitleBytesAreCleaned) {
     DataAt(img, 0, 116) = 0;    // just after it
     DataAt(img, 361, 47) = 0;   // just before a song title
     DataAt(img, 361, 60) = 0;   // just after it
+    DataAt(img, 400, 104) = 0;  // a preset title's place in a song record
+    DataAt(img, 10, 50) = 0;    // a song title's place in a preset record
+    DataAt(img, 360, 59) = 126; // ... in the global preset
+    DataAt(img, 460, 48) = 1;   // ... in the first set list
     ASSERT_TRUE(m->AcceptIncoming(img));
     EXPECT_EQ(m->SysExBuffer[470][104], 0);
     EXPECT_EQ(m->SysExBuffer[505][50], 0);
@@ -190,6 +227,10 @@ TEST_F(Image, OnlyTitleBytesAreCleaned) {
     EXPECT_EQ(m->SysExBuffer[0][116], 0);
     EXPECT_EQ(m->SysExBuffer[361][47], 0);
     EXPECT_EQ(m->SysExBuffer[361][60], 0);
+    EXPECT_EQ(m->SysExBuffer[400][104], 0);
+    EXPECT_EQ(m->SysExBuffer[10][50], 0);
+    EXPECT_EQ(m->SysExBuffer[360][59], 126);
+    EXPECT_EQ(m->SysExBuffer[460][48], 1);
 }
 
 TEST_F(Image, ReservedPacketsPassThroughUnchanged) {
