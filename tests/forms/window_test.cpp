@@ -112,6 +112,32 @@ TEST(WindowFrame, OpensOnTheFirstPageOfBothTabPanels)
     EXPECT_TRUE(window.control<QWidget>("Cc1Ch_CmbBox")->isVisible());
 }
 
+TEST(WindowFrame, DisablingTheMainTabPanelLeavesTheStripAboveUsable)
+{
+    Window1 window;
+    formtest::showActive(window);
+    window.control<QTabWidget>("TabPanel1")->setEnabled(false);
+    for (const auto &control : window.controls()) {
+        const bool outside = control.row.container == nullptr && control.row.kind != forms::Kind::TabPanel;
+        EXPECT_EQ(control.widget->isEnabled(), outside) << control.row.name;
+    }
+}
+
+TEST(WindowFrame, ClosingRunsNoHandler)
+{
+    int calls = 0;
+    {
+        Window1 window;
+        formtest::showActive(window);
+        auto *box = window.control<QComboBox>("Pc1Ch_CmbBox");
+        window.events().bind("Pc1Ch_CmbBox_TextChanged", [&](const EventArgs &) { return bool(++calls); });
+        box->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(box->lineEdit(), "5"); // an edit not yet committed
+    }
+    EXPECT_EQ(calls, 0);
+}
+
 TEST(WindowControls, LookupByNameChecksNameAndClass)
 {
     Window1 window;
