@@ -8,6 +8,10 @@
 #include <random>
 #include <system_error>
 
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#endif
+
 namespace varlox {
 
 namespace fs = std::filesystem;
@@ -49,6 +53,17 @@ std::FILE *CreateTemporary(const fs::path &target, fs::path &temp, int &err) {
         if (err != EEXIST) return nullptr;
     }
     return nullptr;
+}
+
+// Pushes the written bytes to the disk, so that the rename that follows can
+// never leave an empty or partial file in place of the old one after a crash.
+bool SyncToDisk(std::FILE *f) {
+#if __has_include(<unistd.h>)
+    return ::fsync(::fileno(f)) == 0;
+#else
+    (void)f;
+    return true;
+#endif
 }
 
 } // namespace
@@ -105,6 +120,7 @@ SyxWriteResult WriteSyxFile(const fs::path &file, std::span<const std::uint8_t> 
     errno = 0;
     bool good = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     good = std::fflush(f) == 0 && good;
+    good = good && SyncToDisk(f);
     err = errno;
     good = std::fclose(f) == 0 && good;
     if (!good) {
