@@ -1,6 +1,8 @@
 // Start-up figures of the editor:
-//   - the program's start-up to the window shown with the full display,
-//     against an empty window of the same size;
+//   - process start to the window shown with the full display, against a
+//     process that shows an empty window of the same size (this program
+//     starts itself as the child; the child reports "shown" on stdout);
+//   - the same without the process start: building and showing in-process;
 //   - File Open of a valid file to a finished redisplay.
 // (Peak memory at start-up: bench_startup_memory, a fresh process.)
 // Runs under whatever platform QT_QPA_PLATFORM names (offscreen works).
@@ -11,12 +13,16 @@
 #include "midi/MidiBackend.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtWidgets/qtestsupport_widgets.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 
 namespace {
@@ -33,14 +39,69 @@ public:
 class OpenThisFile : public Prompts {
 public:
     QString file;
-    void message(const QString &) override {}
+    int messages = 0;
+    void message(const QString &) override { ++messages; }
     Answer askYesNo(const QString &) override { return Answer::No; }
     Answer askYesNoCancel(const QString &) override { return Answer::No; }
     QString openFileName(const QString &) override { return file; }
     QString saveFileName(const QString &) override { return {}; }
 };
 
-void BM_StartupToShownWindow(benchmark::State &state)
+const char *const kChildFlag = "--startup-child=";
+
+// Child process: shows the window, reports, then waits to be killed.
+int runChild(const char *what)
+{
+    int argc = 1;
+    char name[] = "bench_startup_child";
+    char *argv[] = {name, nullptr};
+    QApplication qapp(argc, argv);
+    std::unique_ptr<App> app;
+    std::unique_ptr<QMainWindow> empty;
+    QWidget *shown = nullptr;
+    if (std::strcmp(what, "app") == 0) {
+        app = App::createForProgram(); // exactly as main() does
+        shown = &app->window();
+    } else {
+        empty = std::make_unique<QMainWindow>();
+        empty->resize(Window1::DesignWidth, Window1::DesignHeight);
+        shown = empty.get();
+    }
+    shown->show();
+    (void)QTest::qWaitForWindowExposed(shown);
+    QApplication::processEvents();
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
+    return qapp.exec();
+}
+
+void processStartToShown(benchmark::State &state, const char *what)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    for (auto _ : state) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        QElapsedTimer t;
+        t.start();
+        child.start(self, {QString::fromLatin1(kChildFlag) + QLatin1String(what)});
+        while (!child.canReadLine() && child.waitForReadyRead(10000)) {
+        }
+        const double seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
+        if (!child.readLine().startsWith("shown"))
+            state.SkipWithError("child did not show its window");
+        state.SetIterationTime(seconds);
+        child.kill();
+        child.waitForFinished();
+    }
+}
+
+void BM_ProcessStartToShownEditor(benchmark::State &state) { processStartToShown(state, "app"); }
+BENCHMARK(BM_ProcessStartToShownEditor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_ProcessStartToShownEmptyWindow(benchmark::State &state) { processStartToShown(state, "empty"); }
+BENCHMARK(BM_ProcessStartToShownEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_InProcessStartupToShownWindow(benchmark::State &state)
 {
     for (auto _ : state) {
         const std::unique_ptr<App> app = App::createForProgram();
@@ -49,19 +110,7 @@ void BM_StartupToShownWindow(benchmark::State &state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_StartupToShownWindow)->Unit(benchmark::kMillisecond);
-
-void BM_EmptyWindowSameSize(benchmark::State &state)
-{
-    for (auto _ : state) {
-        QMainWindow w;
-        w.resize(1150, 770);
-        w.show();
-        (void)QTest::qWaitForWindowExposed(&w);
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(BM_EmptyWindowSameSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InProcessStartupToShownWindow)->Unit(benchmark::kMillisecond);
 
 void BM_FileOpenToRedisplay(benchmark::State &state)
 {
@@ -75,9 +124,10 @@ void BM_FileOpenToRedisplay(benchmark::State &state)
         std::ofstream(path.toStdString(), std::ios::binary)
             .write(reinterpret_cast<const char *>(m->OutBuffer.data()), m->OutBuffer.size());
     }
-    auto prompts = std::make_unique<OpenThisFile>();
-    prompts->file = path;
-    App app(std::make_unique<NoMidi>(), std::move(prompts));
+    auto owned = std::make_unique<OpenThisFile>();
+    OpenThisFile &prompts = *owned;
+    prompts.file = path;
+    App app(std::make_unique<NoMidi>(), std::move(owned));
     app.start();
     app.window().show();
     (void)QTest::qWaitForWindowExposed(&app.window());
@@ -85,6 +135,8 @@ void BM_FileOpenToRedisplay(benchmark::State &state)
         app._FileOpen_Action();
         QApplication::processEvents();
     }
+    if (prompts.messages != 0)
+        state.SkipWithError("the file was refused");
 }
 BENCHMARK(BM_FileOpenToRedisplay)->Unit(benchmark::kMillisecond);
 
@@ -92,6 +144,8 @@ BENCHMARK(BM_FileOpenToRedisplay)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && std::strncmp(argv[1], kChildFlag, std::strlen(kChildFlag)) == 0)
+        return runChild(argv[1] + std::strlen(kChildFlag));
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
