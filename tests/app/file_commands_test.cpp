@@ -103,6 +103,8 @@ TEST_F(FileTest, BadFilesAreRefusedAndChangeNothing)
     corrupted[5 * varlox::kPacketSize + varlox::kPacketEndByte] = 0x00; // packet 5 loses its F7
     std::vector<std::uint8_t> misnumbered = validImage();
     misnumbered[200 * varlox::kPacketSize + varlox::kPacketNumberLowByte] ^= 1;
+    std::vector<std::uint8_t> highByte = validImage(); // a data byte no unit sends
+    highByte[42 * varlox::kPacketSize + varlox::kDataOffset + 3] = 0x80;
     std::vector<std::uint8_t> longer = validImage();
     longer.push_back(0xF7);
     std::vector<std::uint8_t> shorter = validImage();
@@ -113,6 +115,7 @@ TEST_F(FileTest, BadFilesAreRefusedAndChangeNothing)
         {"long.syx", longer},
         {"corrupted.syx", corrupted},
         {"misnumbered.syx", misnumbered},
+        {"high-byte.syx", highByte},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
