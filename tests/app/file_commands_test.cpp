@@ -6,6 +6,8 @@
 #include "data/Packet.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QTest>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -312,4 +314,20 @@ TEST_F(FileTest, MenuItemsRunTheFileCommands)
     prompts->file("");
     app->menuBar().item("FileSaveAs")->trigger();
     EXPECT_EQ(prompts->kinds(), QList<Kind>({Kind::YesNoCancel, Kind::OpenFile, Kind::SaveFile}));
+}
+
+TEST_F(FileTest, UserEditOnThePageMakesNewAsk)
+{
+    // A click on a combination box writes the image; clicking it again
+    // restores the byte, and the question goes away with it.
+    QCheckBox *box = control<QCheckBox>("L3ChkBox");
+    win().show();
+    QTest::mouseClick(box, Qt::LeftButton);
+    prompts->answer(Answer::Cancel);
+    app->_FileNew_Action();
+    EXPECT_EQ(prompts->texts(), QStringList({kQuestion}));
+    QTest::mouseClick(box, Qt::LeftButton);
+    app->_FileNew_Action();
+    EXPECT_EQ(prompts->texts(), QStringList({kQuestion}));
+    EXPECT_TRUE(prompts->scriptUsedUp());
 }
