@@ -57,6 +57,11 @@ App::App(std::unique_ptr<MidiBackend> midi, std::unique_ptr<Prompts> prompts)
     // The editors bind their handlers on the window's router; none of them
     // runs before the user acts.
     m_preset = std::make_unique<PresetEditor>(*m_window, *m_module, m_arrays, *m_prompts);
+    // A preset chosen in the preset list is shown on the preset page by the
+    // preset editor, then here: ROUTING DISPLAY STEPS of a preset selection go
+    // in this hook once the routing editor exists, in exactly this order:
+    //   SelectBit = 0; LoopOrderRead(); LoopOrderLineCheck(); DisplayLoopOrder();
+    m_preset->setPresetShownHook([] {});
     BindMidiPortHandlers(m_window->events(), *m_module);
 }
 

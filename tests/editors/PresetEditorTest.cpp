@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -431,23 +433,47 @@ TEST_F(PresetEditorTest, CopyOntoTheGlobalPresetRewritesOnlyItsRow)
         ASSERT_EQ(available()->item(r)->text(), av[r]);
 }
 
-TEST_F(PresetEditorTest, CopyTargetFallsBackToTheFirstRow)
+TEST_F(PresetEditorTest, CopyTargetFallsBackToTheFirstRowAndResetsOnNewAndOpen)
 {
     commit("PresetCopy_CmbBox", " BK72 PRST5");
     EXPECT_EQ(mod().PresetCopy, 359);
     commit("PresetCopy_CmbBox", "x");
     EXPECT_EQ(box("PresetCopy_CmbBox")->currentText(), " BK01 PRST1");
     EXPECT_EQ(mod().PresetCopy, 0);
+
+    commit("PresetCopy_CmbBox", " GLOB PRST");
+    EXPECT_EQ(mod().PresetCopy, 360);
+    app->_FileNew_Action(); // the image is unchanged: no question
+    EXPECT_EQ(mod().PresetCopy, 0);
+    EXPECT_EQ(box("PresetCopy_CmbBox")->currentIndex(), 0);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto other = std::make_unique<varlox::Module1>();
+    other->InitialLoad();
+    other->ArrangeData();
+    other->MakeOutputFile();
+    QFile file(dir.filePath("image.syx"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char *>(other->OutBuffer.data()), static_cast<qint64>(other->OutBuffer.size()));
+    file.close();
+    commit("PresetCopy_CmbBox", " BK10 PRST1");
+    EXPECT_EQ(mod().PresetCopy, 45);
+    prompts->file(file.fileName());
+    app->_FileOpen_Action();
+    EXPECT_EQ(mod().PresetCopy, 0);
+    EXPECT_EQ(box("PresetCopy_CmbBox")->currentIndex(), 0);
+    EXPECT_TRUE(prompts->scriptUsedUp());
 }
 
 // Before the first full display no preset is selected: selector, box and
 // title events do nothing.
 TEST(PresetEditorBeforeDisplay, EventsAreIgnored)
 {
-    auto module = std::make_unique<varlox::Module1>();
-    Window1 window;
-    ScriptedPrompts prompts;
-    PresetEditor editor(window, *module, prompts);
+    auto scripted = std::make_unique<ScriptedPrompts>();
+    ScriptedPrompts *prompts = scripted.get();
+    App app(std::make_unique<FakeMidiBackend>(std::vector<std::optional<FakeDevice>>{}), std::move(scripted));
+    Window1 &window = app.window();
     QComboBox *ch = window.control<QComboBox>("Pc1Ch_CmbBox");
     ch->addItems({"1", "2"});
     ch->lineEdit()->clear();
@@ -455,8 +481,9 @@ TEST(PresetEditorBeforeDisplay, EventsAreIgnored)
     QTest::keyClick(ch->lineEdit(), Qt::Key_Return);
     QTest::mouseClick(window.control<QCheckBox>("L1ChkBox"), Qt::LeftButton);
     QTest::keyClicks(window.control<QLineEdit>("TxtPresetTitle"), "A");
-    for (const auto &packet : module->SysExBuffer)
+    QTest::mouseClick(window.control<QPushButton>("PresetCopy_Btn"), Qt::LeftButton);
+    for (const auto &packet : app.module().SysExBuffer)
         for (std::uint8_t b : packet)
             ASSERT_EQ(b, 0);
-    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(prompts->shown().isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "editors/preset/PresetEditor.h"
 
+#include "app/ControlArrays.h"
 #include "app/Prompts.h"
 #include "data/Module1.h"
 #include "editors/preset/core/PresetCodec.h"
@@ -44,14 +45,10 @@ QString rowText(int row, const QString &title) { return QString::fromLatin1(pres
 
 } // namespace
 
-PresetEditor::PresetEditor(Window1 &window, varlox::Module1 &module, const ControlArrays &, Prompts &prompts)
-    : PresetEditor(window, module, prompts)
-{
-}
-
-PresetEditor::PresetEditor(Window1 &window, varlox::Module1 &module, Prompts &prompts)
+PresetEditor::PresetEditor(Window1 &window, varlox::Module1 &module, const ControlArrays &arrays, Prompts &prompts)
     : m_window(window),
       m_module(module),
+      m_arrays(arrays),
       m_prompts(prompts),
       m_listPreset(window.control<QListWidget>("List_Preset")),
       m_listAvPreset(window.control<QListWidget>("List_AvPreset")),
@@ -60,31 +57,26 @@ PresetEditor::PresetEditor(Window1 &window, varlox::Module1 &module, Prompts &pr
       m_titleNumber(window.control<QLabel>("PresetTitleNumber")),
       m_copyTarget(window.control<QComboBox>("PresetCopy_CmbBox"))
 {
-    resolveControls();
     bindHandlers();
 }
 
-void PresetEditor::resolveControls()
+QComboBox *PresetEditor::pcSelector(int i, int f) const
 {
-    static const char *const pcColumns[] = {"Ch", "Num", "Msb", "Lsb"};
-    static const char *const ccColumns[] = {"Ch", "Num", "Val"};
-    for (int i = 0; i < kEntries; ++i) {
-        for (int f = 0; f < 4; ++f)
-            m_pc[f][i] = m_window.control<QComboBox>(QStringLiteral("Pc%1%2_CmbBox").arg(i + 1).arg(pcColumns[f]));
-        for (int f = 0; f < 3; ++f)
-            m_cc[f][i] = m_window.control<QComboBox>(QStringLiteral("Cc%1%2_CmbBox").arg(i + 1).arg(ccColumns[f]));
-    }
-    static const char *const xpdl[] = {"XpdlPSel_CmbBox", "XpdlPCh_CmbBox",  "XpdlPNum_CmbBox",
-                                       "XpdlPBeg_CmbBox", "XpdlPMax_CmbBox", "XpdlPMin_CmbBox"};
-    for (int k = 0; k < 6; ++k)
-        m_xpdl[k] = m_window.control<QComboBox>(QLatin1String(xpdl[k]));
-    m_bpm = {m_window.control<QComboBox>("BpmPSel_CmbBox"), m_window.control<QComboBox>("BpmPBpm_CmbBox")};
-    static const char *const ia[kCombinationBoxes] = {"L1", "L2", "L3", "L4", "L5", "L6", "OL", "OR", "F1",
-                                                      "F2", "B1", "B2", "C1", "C2", "C3", "C4", "C5", "VL"};
-    for (int n = 0; n < kCombinationBoxes; ++n)
-        m_ia[n] = m_window.control<QCheckBox>(QLatin1String(ia[n]) + QLatin1String("ChkBox"));
+    const std::array<const std::array<QComboBox *, 8> *, 4> columns{
+        &m_arrays.SelectPcCh_CmbBox, &m_arrays.SelectPcNum_CmbBox, &m_arrays.SelectPcMsb_CmbBox,
+        &m_arrays.SelectPcLsb_CmbBox};
+    return (*columns[f])[i];
 }
 
+QComboBox *PresetEditor::ccSelector(int i, int f) const
+{
+    const std::array<const std::array<QComboBox *, 8> *, 3> columns{
+        &m_arrays.SelectCcCh_CmbBox, &m_arrays.SelectCcNum_CmbBox, &m_arrays.SelectCcVal_CmbBox};
+    return (*columns[f])[i];
+}
+
+// Handlers are bound by the controls' names; they reach the controls through
+// the control arrays, which start-up builds after the editor exists.
 void PresetEditor::bindHandlers()
 {
     EventRouter &events = m_window.events();
@@ -93,41 +85,55 @@ void PresetEditor::bindHandlers()
                 [this](const EventArgs &a) { return List_Preset_CellBackgroundPaint(a); });
     events.bind("TxtPresetTitle_KeyUp", [this](const EventArgs &) { TxtPresetTitle_KeyUp(); return false; });
 
-    // Combination boxes: each calls the method of its row.
+    // Combination boxes, in the order of SelectIa_ChkBox: each calls the method of its row.
+    static const char *const boxes[kCombinationBoxes] = {"L1", "L2", "L3", "L4", "L5", "L6", "OL", "OR", "F1",
+                                                         "F2", "B1", "B2", "C1", "C2", "C3", "C4", "C5", "VL"};
     for (int n = 0; n < kCombinationBoxes; ++n)
-        events.bind(m_ia[n]->objectName() + "_Action", [this, g = n / 6](const EventArgs &) {
+        events.bind(QLatin1String(boxes[n]) + QLatin1String("ChkBox_Action"), [this, g = n / 6](const EventArgs &) {
             if (m_shown)
                 IaDataChange(g);
             return false;
         });
 
+    // Selectors: Pc<n><column>_CmbBox, Cc<n><column>_CmbBox, the XPDL and tempo selectors.
+    static const char *const pcColumns[] = {"Ch", "Num", "Msb", "Lsb"};
+    static const char *const ccColumns[] = {"Ch", "Num", "Val"};
     for (int i = 0; i < kEntries; ++i) {
         for (int f = 0; f < 4; ++f)
-            bindSelector(m_pc[f][i], [this, i, f](int) { PcChanged(i, f); });
+            bindSelector(QStringLiteral("Pc%1%2_CmbBox").arg(i + 1).arg(QLatin1String(pcColumns[f])),
+                         [this, i, f] { return pcSelector(i, f); }, [this, i, f] { PcChanged(i, f); });
         for (int f = 0; f < 3; ++f)
-            bindSelector(m_cc[f][i], [this, i, f](int) { CcChanged(i, f); });
+            bindSelector(QStringLiteral("Cc%1%2_CmbBox").arg(i + 1).arg(QLatin1String(ccColumns[f])),
+                         [this, i, f] { return ccSelector(i, f); }, [this, i, f] { CcChanged(i, f); });
     }
+    static const char *const xpdl[] = {"Sel", "Ch", "Num", "Beg", "Max", "Min"};
     for (int k = 0; k < 6; ++k)
-        bindSelector(m_xpdl[k], [this, k](int) { XpdlChanged(k); });
+        bindSelector(QStringLiteral("XpdlP%1_CmbBox").arg(QLatin1String(xpdl[k])),
+                     [this, k] { return m_arrays.SelectXpdlP_CmbBox[k]; }, [this, k] { XpdlChanged(k); });
+    static const char *const bpm[] = {"Sel", "Bpm"};
     for (int n = 0; n < 2; ++n)
-        bindSelector(m_bpm[n], [this, n](int) { PresetBpmChanged(n); });
+        bindSelector(QStringLiteral("BpmP%1_CmbBox").arg(QLatin1String(bpm[n])),
+                     [this, n] { return m_arrays.SelectBpmP_CmbBox[n]; }, [this, n] { PresetBpmChanged(n); });
+
     events.bind("PresetCopy_CmbBox_TextChanged", [this](const EventArgs &) {
         PresetCopy_CmbBox_TextChanged();
         return false;
     });
-
     events.bind("PresetCopy_Btn_Action", [this](const EventArgs &) { PresetCopy_Btn_Action(); return false; });
 }
 
 // Every selector handler: nothing before the first display (no preset is
-// selected yet), then the selector text match, then the selector's action
-// with the list position found.
-void PresetEditor::bindSelector(QComboBox *selector, std::function<void(int)> action)
+// selected yet), then the selector text match, then the selector's action.
+void PresetEditor::bindSelector(const QString &name, std::function<QComboBox *()> selector,
+                                std::function<void()> action)
 {
-    m_window.events().bind(selector->objectName() + "_TextChanged",
-                           [this, selector, action = std::move(action)](const EventArgs &) {
-                               if (m_shown && selector->count() > 0)
-                                   action(forms::matchSelectorText(selector));
+    m_window.events().bind(name + QLatin1String("_TextChanged"),
+                           [this, selector = std::move(selector), action = std::move(action)](const EventArgs &) {
+                               QComboBox *box = selector();
+                               if (!m_shown || !box || box->count() == 0)
+                                   return false;
+                               forms::matchSelectorText(box);
+                               action();
                                return false;
                            });
 }
@@ -232,7 +238,7 @@ void PresetEditor::DisplayCombination()
     for (int g = 0; g < 3; ++g) {
         const auto items = varlox::DecodeCombination(m_module.SysExBuffer[r][g]);
         for (int k = 0; k < varlox::kCombinationItems; ++k) {
-            QCheckBox *box = m_ia[6 * g + k];
+            QCheckBox *box = m_arrays.SelectIa_ChkBox[6 * g + k];
             const QSignalBlocker block(box);
             box->setChecked(items[k]);
         }
@@ -246,7 +252,7 @@ void PresetEditor::IaDataChange(int g)
         return;
     std::array<bool, varlox::kCombinationItems> items{};
     for (int k = 0; k < varlox::kCombinationItems; ++k)
-        items[k] = m_ia[6 * g + k]->isChecked();
+        items[k] = m_arrays.SelectIa_ChkBox[6 * g + k]->isChecked();
     m_module.SysExBuffer[r][g] = varlox::EncodeCombination(items);
 }
 
@@ -255,25 +261,25 @@ void PresetEditor::IaDataChange(int g)
 void PresetEditor::showPcEntry(int i)
 {
     for (int f = 0; f < 4; ++f)
-        showPosition(m_pc[f][i], m_module.PresetPc[i][f], preset::kPcLists[f]);
+        showPosition(pcSelector(i, f), m_module.PresetPc[i][f], preset::kPcLists[f]);
 }
 
 void PresetEditor::showCcEntry(int i)
 {
     for (int f = 0; f < 3; ++f)
-        showPosition(m_cc[f][i], m_module.PresetCc[i][f], preset::kCcLists[f]);
+        showPosition(ccSelector(i, f), m_module.PresetCc[i][f], preset::kCcLists[f]);
 }
 
 void PresetEditor::showXpdl()
 {
     for (int k = 0; k < 6; ++k)
-        showPosition(m_xpdl[k], m_module.PresetXpdl[k], preset::kXpdlLists[k]);
+        showPosition(m_arrays.SelectXpdlP_CmbBox[k], m_module.PresetXpdl[k], preset::kXpdlLists[k]);
 }
 
 void PresetEditor::showTempo()
 {
-    showPosition(m_bpm[0], m_module.PresetBpm[0], preset::kTempoLists[0]);
-    showPosition(m_bpm[1], preset::tempoPosition(m_module.PresetBpm[1]), preset::kTempoLists[1]);
+    showPosition(m_arrays.SelectBpmP_CmbBox[0], m_module.PresetBpm[0], preset::kTempoLists[0]);
+    showPosition(m_arrays.SelectBpmP_CmbBox[1], preset::tempoPosition(m_module.PresetBpm[1]), preset::kTempoLists[1]);
 }
 
 void PresetEditor::DisplayPresetComboBox()
@@ -315,21 +321,21 @@ bool PresetEditor::editEntry(Fields &copy, int field, std::int64_t position, Enc
 
 void PresetEditor::PcChanged(int i, int f)
 {
-    if (editEntry(m_module.PresetPc[i], f, m_pc[f][i]->currentIndex(),
+    if (editEntry(m_module.PresetPc[i], f, pcSelector(i, f)->currentIndex(),
                   [i](preset::Record rec, const preset::PcEntry &e) { return preset::encodePc(rec, i, e); }))
         showPcEntry(i);
 }
 
 void PresetEditor::CcChanged(int i, int f)
 {
-    if (editEntry(m_module.PresetCc[i], f, m_cc[f][i]->currentIndex(),
+    if (editEntry(m_module.PresetCc[i], f, ccSelector(i, f)->currentIndex(),
                   [i](preset::Record rec, const preset::CcEntry &e) { return preset::encodeCc(rec, i, e); }))
         showCcEntry(i);
 }
 
 void PresetEditor::XpdlChanged(int k)
 {
-    if (editEntry(m_module.PresetXpdl, k, m_xpdl[k]->currentIndex(), preset::encodeXpdl))
+    if (editEntry(m_module.PresetXpdl, k, m_arrays.SelectXpdlP_CmbBox[k]->currentIndex(), preset::encodeXpdl))
         showXpdl();
 }
 
@@ -337,8 +343,8 @@ void PresetEditor::XpdlChanged(int k)
 void PresetEditor::PresetBpmChanged(int n)
 {
     const int field = n == 0 ? 0 : 1;
-    const std::int64_t value = field == 0 ? m_bpm[0]->currentIndex()
-                                          : m_bpm[1]->currentIndex() + std::int64_t{varlox::kPresetTempoMin};
+    const std::int64_t value = field == 0 ? m_arrays.SelectBpmP_CmbBox[0]->currentIndex()
+                                          : m_arrays.SelectBpmP_CmbBox[1]->currentIndex() + std::int64_t{varlox::kPresetTempoMin};
     if (editEntry(m_module.PresetBpm, field, value, preset::encodeTempo))
         showTempo();
 }

@@ -11,11 +11,9 @@
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -30,8 +28,6 @@ class PresetEditor {
 public:
     // Binds the handlers of the page's preset controls on window.events().
     PresetEditor(Window1 &window, varlox::Module1 &module, const ControlArrays &arrays, Prompts &prompts);
-    // The same, finding the families of controls by their names.
-    PresetEditor(Window1 &window, varlox::Module1 &module, Prompts &prompts);
 
     // Runs after a preset has been shown by a selection change (the routing
     // panel rebuilds itself from here). Not called by the full display, whose
@@ -62,9 +58,10 @@ public:
     int selectedPresetRow() const;
 
 private:
-    void resolveControls();
     void bindHandlers();
-    void bindSelector(QComboBox *selector, std::function<void(int)> action);
+    void bindSelector(const QString &name, std::function<QComboBox *()> selector, std::function<void()> action);
+    QComboBox *pcSelector(int i, int f) const; // PC(i+1), column CH, #NUM, MSB, LSB
+    QComboBox *ccSelector(int i, int f) const; // CC(i+1), column CH, #NUM, VALUE
     void IaDataChange(int g);
     template <class Fields, class Encode>
     bool editEntry(Fields &copy, int field, std::int64_t position, Encode encode);
@@ -76,6 +73,7 @@ private:
 
     Window1 &m_window;
     varlox::Module1 &m_module;
+    const ControlArrays &m_arrays;
     Prompts &m_prompts;
 
     QListWidget *m_listPreset;
@@ -84,15 +82,6 @@ private:
     QLineEdit *m_title;
     QLabel *m_titleNumber;
     QComboBox *m_copyTarget;
-    // The families of controls by field and index, in the orders of the
-    // decoded copies: PC columns CH, #NUM, MSB, LSB; CC columns CH, #NUM,
-    // VALUE; XPDL SEL, CH, #NUM, V.BEG, V.MAX, V.MIN; tempo SEL, BPM; the
-    // combination boxes 6 * byte + bit.
-    std::array<std::array<QComboBox *, 8>, 4> m_pc{};
-    std::array<std::array<QComboBox *, 8>, 3> m_cc{};
-    std::array<QComboBox *, 6> m_xpdl{};
-    std::array<QComboBox *, 2> m_bpm{};
-    std::array<QCheckBox *, 18> m_ia{};
 
     bool m_shown = false; // selector events before the first display are ignored
     std::function<void()> m_presetShown;
