@@ -332,6 +332,11 @@ TEST_F(PresetEditorTest, OutOfRangeValuesShowNoSelectionAndEditsWriteValidBytes)
 
 TEST_F(PresetEditorTest, SelectingPresetsTheEditorsWroteChangesNoByte)
 {
+    for (int row : {1, 44, 45, 359, 360, 0}) // the built-in defaults
+        select(row);
+    mod().SysExChange();
+    EXPECT_EQ(mod().ChangeCheck, 0);
+
     select(7);
     commit("Pc2Num_CmbBox", "OFF");
     commit("Pc2Lsb_CmbBox", "OFF");
