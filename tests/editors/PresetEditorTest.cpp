@@ -2,6 +2,7 @@
 // offscreen, on the built-in defaults.
 #include "PresetEditorFixture.h"
 
+#include "editors/preset/PresetEditor.h"
 #include "forms/EventRouter.h"
 
 #include <QApplication>
@@ -491,4 +492,21 @@ TEST(PresetEditorBeforeDisplay, EventsAreIgnored)
         for (std::uint8_t b : packet)
             ASSERT_EQ(b, 0);
     EXPECT_TRUE(prompts->shown().isEmpty());
+}
+
+// The routing panel's display hangs on the hook: it runs once per selection
+// change, after the preset page shows the new preset.
+TEST_F(PresetEditorTest, SelectionRunsThePresetShownHookAfterTheDisplay)
+{
+    PresetEditor editor(win(), mod(), app->arrays(), *prompts); // takes over the page's handlers
+    std::vector<std::pair<int, QString>> calls;
+    editor.setPresetShownHook([&] { calls.emplace_back(static_cast<int>(mod().PresetNumber), title()->text()); });
+    editor.DisplayPresetLists();
+    EXPECT_TRUE(calls.empty());
+    select(360);
+    select(5);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], (std::pair<int, QString>{360, " GLOBAL PRST"}));
+    EXPECT_EQ(calls[1], (std::pair<int, QString>{5, "  BK02 PRST1"}));
+    app.reset(); // the window goes before the editor whose handlers it holds
 }
