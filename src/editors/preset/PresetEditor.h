@@ -7,7 +7,10 @@
 // List_Preset (packet 0-359, or 360 for the global preset). Display methods
 // only show: they set the widgets with their signals blocked, so no editing
 // handler runs from code, and a stored value that has no row in its list is
-// shown as no selection and left in the image as it is.
+// shown as no selection and left in the image as it is. An edit rewrites
+// the whole entry it belongs to (status byte and values); a value of that
+// entry that had no row is then brought into its list, so every byte written
+// stays below 128.
 
 #include <QString>
 
