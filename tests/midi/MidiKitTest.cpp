@@ -1,6 +1,7 @@
 // The MIDI layer over the fake MIDI system: what goes on the wire, what
 // comes back, opens and closes.
 
+#include "data/Packet.h"
 #include "midi/MidiKit.h"
 #include "support/FakeMidi.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-const std::array<std::uint8_t, 8> kRequest = {0xF0, 0x00, 0x21, 0x5D, 0x00, 0x06, 0x10, 0xF7};
+const std::array<std::uint8_t, 8> kRequest = varlox::kDumpRequest;
 
 struct MidiKitFixture : ::testing::Test {
     // 0: output only, 1: both, 2: input only, 3: no information
@@ -68,6 +69,28 @@ TEST_F(MidiKitFixture, WriteSysExRefusesABufferWithoutEnd)
     EXPECT_TRUE(backend.wire(0).messages.empty());
 }
 
+// PortMidi sends System Exclusive only from an F0: bytes before it (a
+// firmware file's bytes between two messages) make the library refuse the
+// whole message, and nothing reaches the device. The fake's record of
+// writes still shows what the program handed over.
+TEST_F(MidiKitFixture, AMessageWithBytesBeforeItsF0NeverReachesTheDevice)
+{
+    MidiKitStream out(kit);
+    ASSERT_EQ(out.OpenOutput(0, 10000, 0), 0);
+    const Bytes leading = {0x0D, 0x0A, 0xF0, 0x01, 0xF7};
+    const Bytes plain = {0xF0, 0x02, 0xF7};
+    EXPECT_EQ(out.WriteSysEx(0, midi::makeSendBuffer(leading)), midi::kErrorBadData);
+    EXPECT_EQ(out.WriteSysEx(0, midi::makeSendBuffer(plain)), 0);
+
+    EXPECT_EQ(backend.wire(0).messages, std::vector<Bytes>{plain});
+    ASSERT_EQ(backend.writes.size(), 2u);
+    EXPECT_EQ(backend.writes[0].id, 0);
+    EXPECT_EQ(backend.writes[0].message, leading);
+    EXPECT_EQ(backend.writes[0].result, midi::kErrorBadData);
+    EXPECT_EQ(backend.writes[1].message, plain);
+    EXPECT_EQ(backend.writes[1].result, 0);
+}
+
 TEST_F(MidiKitFixture, StreamsOfTheWrongKindOrClosedDoNothing)
 {
     MidiKitStream in(kit), out(kit), never(kit);
@@ -95,7 +118,7 @@ TEST_F(MidiKitFixture, ReadGivesTheFourBytesOfEachEventInStreamOrder)
     MidiKitStream in(kit);
     ASSERT_EQ(in.OpenInput(1, 100), 0);
     in.SetFilter(midi::kSysExOnlyFilter);
-    backend.wire(1).queueBytes(Bytes{0xF0, 0x00, 0x21, 0x5D, 0x00, 0x06, 0xF7});
+    backend.wire(1).queueBytes(Bytes{0xF0, 0x01, 0x02, 0x03, 0x04, 0x05, 0xF7});
 
     std::vector<int> got;
     MidiKitEvent event;
@@ -103,7 +126,29 @@ TEST_F(MidiKitFixture, ReadGivesTheFourBytesOfEachEventInStreamOrder)
         ASSERT_EQ(in.Read(event), 1);
         got.insert(got.end(), {event.RawData0(), event.RawData1(), event.RawData2(), event.RawData3()});
     }
-    EXPECT_EQ(got, (std::vector<int>{0xF0, 0x00, 0x21, 0x5D, 0x00, 0x06, 0xF7, 0x00}));
+    EXPECT_EQ(got, (std::vector<int>{0xF0, 0x01, 0x02, 0x03, 0x04, 0x05, 0xF7, 0x00}));
+}
+
+// The last event of a message may hold bytes after its F7: a System
+// Exclusive only input delivers such events as they came, so the receiving
+// side can be tried on them.
+TEST_F(MidiKitFixture, BytesAfterAnF7ArriveAsTheyCame)
+{
+    MidiKitStream in(kit);
+    ASSERT_EQ(in.OpenInput(1, 100), 0);
+    in.SetFilter(midi::kSysExOnlyFilter);
+    const std::vector<midi::EventBytes> events = {
+        {0xF0, 0xF7, 0x01, 0x02}, {0xF0, 0x01, 0x02, 0xF7}, {0xF0, 0x03, 0x04, 0x05},
+        {0x06, 0x07, 0xF7, 0x08}, {0xF0, 0x09, 0x0A, 0x0B}, {0xF7, 0x0C, 0x0D, 0x0E}};
+    for (const auto &e : events)
+        backend.wire(1).input.push_back(midi::packEventWord(e));
+
+    std::vector<midi::EventBytes> got;
+    MidiKitEvent event;
+    while (in.Poll())
+        if (in.Read(event) == 1)
+            got.push_back(event.bytes());
+    EXPECT_EQ(got, events);
 }
 
 TEST_F(MidiKitFixture, AReadThatFailsLeavesTheEventAlone)
@@ -136,20 +181,32 @@ TEST_F(MidiKitFixture, APollErrorEndsADrainAtOnce)
 
 TEST_F(MidiKitFixture, FilterDecidesWhatReachesTheInput)
 {
-    // A note on, a dump word, a timing clock amid the dump, the rest of the dump.
+    // The value the transfers pass: every filter bit set but bit 0, the
+    // System Exclusive bit.
+    EXPECT_EQ(midi::kSysExOnlyFilter, 0x7FFFFFFE);
+
+    // A note on, a dump word, a timing clock amid the dump, the rest of the
+    // dump; then a second message with a timing clock byte inside a word.
     const std::vector<std::uint32_t> words = {
-        midi::packEventWord({0x90, 0x40, 0x7F, 0}), midi::packEventWord({0xF0, 0x00, 0x21, 0x5D}),
-        midi::packEventWord({0xF8, 0, 0, 0}), midi::packEventWord({0x00, 0x06, 0xF7, 0})};
+        midi::packEventWord({0x90, 0x40, 0x7F, 0}), midi::packEventWord({0xF0, 0x01, 0x02, 0x03}),
+        midi::packEventWord({0xF8, 0, 0, 0}),       midi::packEventWord({0x00, 0x06, 0xF7, 0}),
+        midi::packEventWord({0xF0, 0x11, 0xF8, 0x12}), midi::packEventWord({0x13, 0xF7, 0, 0})};
+    // The second message as it arrives when the clock is filtered: the
+    // library leaves the clock byte out and closes up the bytes behind it.
+    const std::vector<std::uint32_t> secondClosedUp = {midi::packEventWord({0xF0, 0x11, 0x12, 0x13}),
+                                                      midi::packEventWord({0xF7, 0, 0, 0})};
     struct Case {
         const char *what;
         std::int64_t filter;
         std::vector<std::uint32_t> expected;
     };
     const std::int64_t realTimeGroup = 0x7F01; // the library's "real-time" group, System Exclusive bit included
+    const std::int64_t clockOnly = 1 << 0x08;
     const std::vector<Case> cases = {
-        {"System Exclusive only", midi::kSysExOnlyFilter, {words[1], words[3]}},
+        {"System Exclusive only", midi::kSysExOnlyFilter, {words[1], words[3], secondClosedUp[0], secondClosedUp[1]}},
         {"nothing filtered", 0, words},
         {"real-time group", realTimeGroup, {words[0]}},
+        {"clock only", clockOnly, {words[0], words[1], words[3], secondClosedUp[0], secondClosedUp[1]}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

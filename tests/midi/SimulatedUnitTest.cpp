@@ -116,6 +116,23 @@ TEST_F(UnitFixture, TakesDataPacketsIntoItsImage)
     EXPECT_EQ(unit.eventsQueued(), 0u);
 }
 
+// On a MIDI cable a status byte ends System Exclusive data, so a packet
+// holding a byte of 128 or more never arrives whole: the unit keeps its image.
+TEST_F(UnitFixture, APacketWithAByteOf128OrMoreNeverReachesTheImage)
+{
+    for (std::size_t at : {std::size_t(varlox::kDataOffset), std::size_t(varlox::kDataOffset + 127),
+                           std::size_t(varlox::kPacketNumberLowByte)}) {
+        SCOPED_TRACE(at);
+        Bytes bad = packet(5, 0x11);
+        bad[at] = 0x85;
+        send(bad);
+    }
+    EXPECT_TRUE(unit.packetsReceived.empty());
+    EXPECT_EQ(unit.image[5][0], 5);
+    EXPECT_EQ(unit.image[5][127], (5 + 127) % 128);
+    EXPECT_EQ(unit.received.size(), 3u);
+}
+
 TEST_F(UnitFixture, RecordsEveryOtherMessageAsFirmwareInOrder)
 {
     Bytes foreign = packet(3, 9);
@@ -224,9 +241,14 @@ TEST_F(UnitFixture, RealTimeEventsAmidTheDumpReachOnlyAnUnfilteredInput)
     EXPECT_EQ(clocks, varlox::kPacketCount * 35 / 2);
 }
 
-TEST_F(UnitFixture, RealTimeBytesInsideWordsPassAnyFilter)
+// A timing clock byte inside the words of the answer: an input that lets
+// clocks through gets it amid the data; the System Exclusive only filter
+// blocks clocks, and the library then leaves the byte out and closes up the
+// words, so the answer arrives whole.
+TEST_F(UnitFixture, RealTimeBytesInsideWordsReachOnlyAnUnfilteredInput)
 {
     unit.misbehave.realTimeInsideWords = 10;
+    in.SetFilter(0);
     requestDump();
     Bytes got = receiveAll();
     const auto clocks = std::count(got.begin(), got.end(), std::uint8_t(0xF8));
@@ -243,6 +265,17 @@ TEST_F(UnitFixture, RealTimeBytesInsideWordsPassAnyFilter)
     }
     const Bytes image = unit.serialisedImage();
     EXPECT_EQ(first, Bytes(image.begin(), image.begin() + kPacketSize));
+
+    in.SetFilter(midi::kSysExOnlyFilter);
+    requestDump();
+    std::vector<midi::EventBytes> events;
+    EXPECT_EQ(receiveAll(2000, nullptr, &events), image);
+    // Each packet still starts an event of its own and ends in a padded one.
+    ASSERT_EQ(events.size(), std::size_t(varlox::kPacketCount) * 35);
+    for (std::size_t i = 0; i < events.size(); i += 35) {
+        EXPECT_EQ(events[i][0], 0xF0);
+        EXPECT_EQ(events[i + 34], (midi::EventBytes{image[i / 35 * kPacketSize + 136], 0xF7, 0, 0}));
+    }
 }
 
 TEST_F(UnitFixture, PollCanStayTrueWhileReadFails)

@@ -16,12 +16,6 @@ int filterBit(std::uint8_t status)
     return status >= 0xF0 ? status - 0xF0 : 0x10 + (status >> 4);
 }
 
-bool holdsSysExEnd(std::uint32_t word)
-{
-    const auto bytes = midi::unpackEventWord(word);
-    return std::find(bytes.begin(), bytes.end(), varlox::kSysExEnd) != bytes.end();
-}
-
 class FakePort : public MidiPort {
 public:
     FakePort(std::weak_ptr<FakeMidiBackend *> backend, int id, bool input)
@@ -45,12 +39,16 @@ public:
         FakeMidiBackend *b = live();
         if (!b || m_input)
             return midi::kErrorNotOpen;
-        // As the library: it sends up to the first F7 and knows no length.
-        if (message.empty() || message.back() != varlox::kSysExEnd ||
-            std::count(message.begin(), message.end(), varlox::kSysExEnd) != 1)
-            return midi::kErrorBadData;
-        b->endpoint(m_id).receive(message);
-        return b->writeResult;
+        // As the library: it sends from an F0 up to the first F7 and knows
+        // no length; anything else is refused and nothing goes out.
+        const bool whole = !message.empty() && message.front() == varlox::kSysExStart &&
+                           message.back() == varlox::kSysExEnd &&
+                           std::count(message.begin(), message.end(), varlox::kSysExEnd) == 1;
+        const int result = whole ? b->writeResult : midi::kErrorBadData;
+        b->writes.push_back({m_id, {message.begin(), message.end()}, result});
+        if (whole)
+            b->endpoint(m_id).receive(message);
+        return result;
     }
 
     int poll() override
@@ -58,7 +56,7 @@ public:
         FakeMidiBackend *b = live();
         if (!b || !m_input)
             return midi::kErrorNotOpen;
-        if (m_pending)
+        if (!m_ready.empty())
             return 1;
         FakeMidiEndpoint &ep = b->endpoint(m_id);
         for (int guard = 0; guard < kMaxFilteredInARow; ++guard) {
@@ -68,10 +66,9 @@ public:
             std::uint32_t word = 0;
             if (ep.read(word) != 1)
                 return p; // it says an event waits, but it cannot be read
-            if (passes(word)) {
-                m_pending = word;
+            take(word);
+            if (!m_ready.empty())
                 return 1;
-            }
         }
         return 0;
     }
@@ -81,23 +78,19 @@ public:
         FakeMidiBackend *b = live();
         if (!b || !m_input)
             return midi::kErrorNotOpen;
-        if (m_pending) {
-            word = *m_pending;
-            m_pending.reset();
-            return 1;
-        }
         FakeMidiEndpoint &ep = b->endpoint(m_id);
-        for (int guard = 0; guard < kMaxFilteredInARow; ++guard) {
+        for (int guard = 0; m_ready.empty() && guard < kMaxFilteredInARow; ++guard) {
             std::uint32_t w = 0;
             const int r = ep.read(w);
             if (r != 1)
                 return r;
-            if (passes(w)) {
-                word = w;
-                return 1;
-            }
+            take(w);
         }
-        return 0;
+        if (m_ready.empty())
+            return 0;
+        word = m_ready.front();
+        m_ready.pop_front();
+        return 1;
     }
 
     void close() override
@@ -121,27 +114,72 @@ private:
     }
     FakeMidiBackend *live() const { return m_open ? alive() : nullptr; }
 
-    // Whether the input's filter lets this event through; follows System
-    // Exclusive data across events as the library's parser does.
-    bool passes(std::uint32_t word)
+    bool blocked(std::uint8_t status) const { return m_filter & (1 << filterBit(status)); }
+
+    // Takes one word from the far end and queues what the input delivers of
+    // it; follows System Exclusive data across events as the library's
+    // parser does.
+    void take(std::uint32_t word)
     {
         const std::uint8_t status = word & 0xFF;
         if (m_inSysEx) {
-            if (status >= 0xF8) // a real-time message amid the data
-                return !(m_filter & (1 << filterBit(status)));
-            if (status < 0x80 || status == varlox::kSysExEnd) {
-                m_inSysEx = !holdsSysExEnd(word);
-                return !(m_filter & kFilterSysEx);
+            if (status >= 0xF8) { // a real-time message amid the data
+                if (!blocked(status))
+                    m_ready.push_back(word);
+                return;
             }
-            m_inSysEx = false; // another status byte ends the data
+            if (status < 0x80 || status == varlox::kSysExEnd) {
+                takeSysEx(word);
+                return;
+            }
+            m_inSysEx = false; // another status byte ends the data; its unfinished word is lost
+            m_word = {};
+            m_filled = 0;
         }
         if (status == varlox::kSysExStart) {
-            m_inSysEx = !holdsSysExEnd(word);
-            return !(m_filter & kFilterSysEx);
+            m_inSysEx = true;
+            takeSysEx(word);
+            return;
         }
-        if (status < 0x80)
-            return true; // stray data: delivered as it came
-        return !(m_filter & (1 << filterBit(status)));
+        if (status < 0x80 || !blocked(status))
+            m_ready.push_back(word); // stray data is delivered as it came
+    }
+
+    // System Exclusive data comes four bytes to an event, the last event of
+    // a message possibly holding bytes after its F7; such events go on as
+    // they came. A real-time byte inside the data that the filter blocks is
+    // left out and the bytes behind it close up, as the library does: the
+    // words are then rebuilt, the last one ending at its F7, padded with
+    // zeros.
+    void takeSysEx(std::uint32_t word)
+    {
+        const midi::EventBytes bytes = midi::unpackEventWord(word);
+        const auto end = std::find(bytes.begin(), bytes.end(), varlox::kSysExEnd);
+        const auto message = std::span(bytes.begin(), end == bytes.end() ? end : end + 1);
+        const bool leavesOut =
+            std::any_of(message.begin(), message.end(), [this](std::uint8_t b) { return b >= 0xF8 && blocked(b); });
+        if (m_filled == 0 && !leavesOut) {
+            m_inSysEx = end == bytes.end();
+            deliverSysEx(word);
+            return;
+        }
+        for (std::uint8_t b : message) {
+            if (b >= 0xF8 && blocked(b))
+                continue;
+            m_word[m_filled++] = b;
+            if (m_filled == 4 || b == varlox::kSysExEnd) {
+                deliverSysEx(midi::packEventWord(m_word));
+                m_word = {};
+                m_filled = 0;
+            }
+        }
+        m_inSysEx = end == bytes.end();
+    }
+
+    void deliverSysEx(std::uint32_t word)
+    {
+        if (!(m_filter & kFilterSysEx))
+            m_ready.push_back(word);
     }
 
     std::weak_ptr<FakeMidiBackend *> m_backend;
@@ -150,7 +188,9 @@ private:
     bool m_open = true;
     std::int32_t m_filter = kFilterActiveSensing;
     bool m_inSysEx = false;
-    std::optional<std::uint32_t> m_pending;
+    midi::EventBytes m_word{}; // System Exclusive bytes not yet delivered
+    int m_filled = 0;
+    std::deque<std::uint32_t> m_ready; // events the input delivers next
 };
 
 } // namespace

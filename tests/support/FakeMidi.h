@@ -6,9 +6,11 @@
 //
 // Like PortMidi, an input applies its filter (PortMidi's filter bits; on
 // open only active sensing is filtered) to the events it delivers: whole
-// events whose first byte is a filtered status byte, and System Exclusive
-// data when the System Exclusive bit is set. Bytes inside the four-byte
-// words of System Exclusive data are not filtered.
+// events whose first byte is a filtered status byte, System Exclusive data
+// when the System Exclusive bit is set, and filtered real-time bytes inside
+// the four-byte words of System Exclusive data, whose other bytes then close
+// up. An output takes a System Exclusive write only from an F0 through its
+// only F7, as the library sends it; anything else is refused (bad data).
 
 #include "midi/MidiBackend.h"
 
@@ -66,7 +68,14 @@ public:
     // device in a direction it has gives 0 unless it is open already in that
     // direction (as PortMidi), anything else an invalid id.
     std::map<int, int> inputOpenResults, outputOpenResults;
-    int writeResult = 0; // what every WriteSysEx returns
+    int writeResult = 0; // what every WriteSysEx that the library takes returns
+
+    struct Write {
+        int id;
+        std::vector<std::uint8_t> message;
+        int result;
+    };
+    std::vector<Write> writes; // every System Exclusive write on an output, in order, refusals included
 
     // The default endpoint of a device, and the replacement of it.
     FakeWire &wire(int id);

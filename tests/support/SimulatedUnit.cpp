@@ -57,9 +57,13 @@ std::vector<std::uint8_t> SimulatedUnit::answerBytes() const
 void SimulatedUnit::receive(std::span<const std::uint8_t> message)
 {
     received.emplace_back(message.begin(), message.end());
+    // A byte of 128 or more amid the data would end the message on a MIDI
+    // cable, so such a packet never arrives whole.
     const bool isPacket = message.size() == std::size_t(kPacketSize) &&
                           std::equal(kPacketHeader.begin(), kPacketHeader.end(), message.begin()) &&
-                          message[kPacketEndByte] == kSysExEnd;
+                          message[kPacketEndByte] == kSysExEnd &&
+                          std::all_of(message.begin() + 1, message.begin() + kPacketEndByte,
+                                      [](std::uint8_t b) { return b < 0x80; });
     if (isPacket) {
         const int high = message[kPacketNumberHighByte], low = message[kPacketNumberLowByte];
         const int k = high * 128 + low;

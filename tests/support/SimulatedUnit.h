@@ -3,10 +3,12 @@
 // device and talks on one fake input device (they may be the same id).
 //
 // What it receives: a data packet (F0 <id> 00 06 7F hi lo <128 bytes> F7,
-// <id> the manufacturer identifier of data/Packet.h) goes into its own
-// image of 512 rows of 128 bytes; the dump request (F0 <id> 00 06 10 F7) queues its whole image as 70656 bytes of System
-// Exclusive data in four-byte events; any other message counts as a
-// firmware message and is recorded in order.
+// <id> the manufacturer identifier of data/Packet.h, every byte between F0
+// and F7 below 128) goes into its own image of 512 rows of 128 bytes; the
+// dump request (F0 <id> 00 06 10 F7) queues its whole image as 70656 bytes
+// of System Exclusive data in four-byte events; any other message counts as
+// a firmware message and is recorded in order. Only what the library puts
+// on the wire arrives: a write it refuses never reaches the unit.
 //
 // How it answers: the queued events are released a batch at a time. A poll
 // that finds nothing released says so (0) and lets the next poll release the
@@ -60,7 +62,8 @@ public:
         bool echoRequest = false;      // send the request back before the image
         std::size_t surplusBytes = 0;  // a further System Exclusive message of this length (at least 2) after the image
         int realTimeBetweenEvents = 0; // n > 0: a timing clock event after every n events
-        int realTimeInsideWords = 0;   // n > 0: a timing clock byte inside every n-th word
+        int realTimeInsideWords = 0;   // n > 0: a timing clock byte inside every n-th word (an input
+                                       // whose filter blocks clocks gets the words without it)
         int failingReads = 0;          // once the answer starts: this many reads fail while a
                                        // poll still says an event waits (negative: for ever)
     } misbehave;
