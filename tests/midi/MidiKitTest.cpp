@@ -6,6 +6,7 @@
 #include "support/FakeMidi.h"
 
 #include <gtest/gtest.h>
+#include <portmidi.h>
 
 #include <array>
 #include <cstdint>
@@ -184,6 +185,7 @@ TEST_F(MidiKitFixture, FilterDecidesWhatReachesTheInput)
     // The value the transfers pass: every filter bit set but bit 0, the
     // System Exclusive bit.
     EXPECT_EQ(midi::kSysExOnlyFilter, 0x7FFFFFFE);
+    EXPECT_FALSE(midi::kSysExOnlyFilter & PM_FILT_SYSEX);
 
     // A note on, a dump word, a timing clock amid the dump, the rest of the
     // dump; then a second message with a timing clock byte inside a word.
@@ -200,8 +202,8 @@ TEST_F(MidiKitFixture, FilterDecidesWhatReachesTheInput)
         std::int64_t filter;
         std::vector<std::uint32_t> expected;
     };
-    const std::int64_t realTimeGroup = 0x7F01; // the library's "real-time" group, System Exclusive bit included
-    const std::int64_t clockOnly = 1 << 0x08;
+    const std::int64_t realTimeGroup = PM_FILT_REALTIME; // System Exclusive bit included
+    const std::int64_t clockOnly = PM_FILT_CLOCK;
     const std::vector<Case> cases = {
         {"System Exclusive only", midi::kSysExOnlyFilter, {words[1], words[3], secondClosedUp[0], secondClosedUp[1]}},
         {"nothing filtered", 0, words},

@@ -114,6 +114,9 @@ TEST(MidiDeviceLists, EdgeCases)
     };
     const std::vector<Case> cases = {
         {"no device", {}, {}, {}, {}, {}},
+        {"input only, output only, both",
+         {FakeDevice{"In", true, false}, FakeDevice{"Out", false, true}, FakeDevice{"Both", true, true}},
+         {"In", "Both"}, {0, 2}, {"Out", "Both"}, {1, 2}},
         {"missing information first", {std::nullopt, FakeDevice{"In", true, false}}, {"In"}, {1}, {}, {}},
         {"same names",
          {FakeDevice{"USB MIDI", true, true}, FakeDevice{"USB MIDI", true, true}},
