@@ -172,7 +172,31 @@ QFont fontFor(const ControlRow &row)
     return font;
 }
 
-QWidget *createControl(const ControlRow &row, QCompleter &placeholder)
+// Holds back the font change event of the control it watches.
+class FontChangeHold final : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::FontChange; }
+};
+
+// What createControl lends to the controls it builds.
+struct BuildAids {
+    QCompleter placeholder; // for each selector's line edit while it is built
+    FontChangeHold hold;
+};
+
+// A combo box builds its popup list (a frame, a list view and its model
+// hookup) on first use, but a font change builds it at once: for the 171
+// combo boxes that was half the cost of the whole form. So the font is set
+// while the box is bare (no line edit, nothing measured yet) with its font
+// change event held back; the popup takes the box's font when it is built.
+void setBareComboBoxFont(QComboBox *box, const QFont &font, FontChangeHold &hold)
+{
+    box->installEventFilter(&hold);
+    box->setFont(font);
+    box->removeEventFilter(&hold);
+}
+
+QWidget *createControl(const ControlRow &row, BuildAids &aids)
 {
     const QString text = QString::fromUtf8(row.text);
     switch (row.kind) {
@@ -213,12 +237,12 @@ QWidget *createControl(const ControlRow &row, QCompleter &placeholder)
         // that already has a completer spares the combo box building its own
         // default one (half the cost of the whole form), which is then dropped.
         auto *box = new QComboBox;
+        setBareComboBoxFont(box, fontFor(row), aids.hold);
         auto *edit = new QLineEdit;
-        edit->setCompleter(&placeholder);
+        edit->setCompleter(&aids.placeholder);
         box->setLineEdit(edit);
         box->setCompleter(nullptr);
         box->setInsertPolicy(QComboBox::NoInsert); // Return never adds a row
-        box->setFont(fontFor(row));
         return box;
     }
     case Kind::CheckBox: {
@@ -255,7 +279,7 @@ QWidget *createControl(const ControlRow &row, QCompleter &placeholder)
     }
     case Kind::PopupMenu: {
         auto *menu = new QComboBox;
-        menu->setFont(fontFor(row));
+        setBareComboBoxFont(menu, fontFor(row), aids.hold);
         return menu;
     }
     case Kind::Canvas:
@@ -400,7 +424,7 @@ std::vector<BuiltControl> buildForm(QWidget *content, std::span<const ControlRow
     QHash<QString, Placed> byName;
     byName.reserve(qsizetype(rows.size()));
     QHash<QWidget *, std::vector<Placed>> children; // per parent widget
-    QCompleter placeholder;                         // lent to each selector while it is built
+    BuildAids aids;
 
     for (const ControlRow &row : rows) {
         const QString name = QString::fromUtf8(row.name);
@@ -426,7 +450,7 @@ std::vector<BuiltControl> buildForm(QWidget *content, std::span<const ControlRow
             }
         }
 
-        QWidget *widget = createControl(row, placeholder);
+        QWidget *widget = createControl(row, aids);
         widget->setObjectName(name);
         widget->setParent(parent);
         const QPoint origin = parent->mapTo(content, QPoint(0, 0));
