@@ -510,3 +510,374 @@ TEST_F(PresetEditorTest, SelectionRunsThePresetShownHookAfterTheDisplay)
     EXPECT_EQ(calls[1], (std::pair<int, QString>{5, "  BK02 PRST1"}));
     app.reset(); // the window goes before the editor whose handlers it holds
 }
+
+// ---- Combination, box by box ------------------------------------------------------------
+
+namespace {
+
+struct BoxBit {
+    const char *box;
+    int byte;
+    int bit;
+};
+
+// Each box with the combination byte and bit it stands for. Row "IA2" is
+// built in the order F1, F2, OL, OR, B1, B2, yet OL is bit 0; the boxes
+// labelled "BI" and "BM" are B1 and B2.
+const BoxBit kBoxes[] = {
+    {"L1ChkBox", 0, 0}, {"L2ChkBox", 0, 1}, {"L3ChkBox", 0, 2}, {"L4ChkBox", 0, 3}, {"L5ChkBox", 0, 4},
+    {"L6ChkBox", 0, 5}, {"OLChkBox", 1, 0}, {"ORChkBox", 1, 1}, {"F1ChkBox", 1, 2}, {"F2ChkBox", 1, 3},
+    {"B1ChkBox", 1, 4}, {"B2ChkBox", 1, 5}, {"C1ChkBox", 2, 0}, {"C2ChkBox", 2, 1}, {"C3ChkBox", 2, 2},
+    {"C4ChkBox", 2, 3}, {"C5ChkBox", 2, 4}, {"VLChkBox", 2, 5},
+};
+
+} // namespace
+
+TEST_F(PresetEditorTest, EachBoxStoresAndShowsItsOwnBit)
+{
+    for (const BoxBit &b : kBoxes) {
+        SCOPED_TRACE(b.box);
+        rec(30)[0] = rec(30)[1] = rec(30)[2] = 0;
+        select(31);
+        select(30);
+        const auto before = mod().SysExBuffer;
+        QTest::mouseClick(control<QCheckBox>(b.box), Qt::LeftButton);
+        EXPECT_EQ(changedSince(before), (Changes{{30, b.byte}}));
+        EXPECT_EQ(rec(30)[b.byte], 1 << b.bit);
+        QTest::mouseClick(control<QCheckBox>(b.box), Qt::LeftButton);
+        EXPECT_EQ(rec(30)[b.byte], 0);
+
+        // Shown from the record: only this box is checked.
+        rec(30)[b.byte] = static_cast<std::uint8_t>(1 << b.bit);
+        select(31);
+        select(30);
+        for (const BoxBit &other : kBoxes)
+            EXPECT_EQ(control<QCheckBox>(other.box)->isChecked(), other.box == b.box) << other.box;
+    }
+}
+
+TEST_F(PresetEditorTest, ClicksInRowIa2RewriteByteOneOnly)
+{
+    rec(6)[0] = 65; // bit 6 set, as from outside data
+    rec(6)[1] = 0;
+    rec(6)[2] = 96;
+    select(6);
+    QTest::mouseClick(control<QCheckBox>("B2ChkBox"), Qt::LeftButton); // "BM"
+    EXPECT_EQ(rec(6)[1], 32);
+    QTest::keyClick(control<QCheckBox>("B1ChkBox"), Qt::Key_Space); // "BI", from the keyboard
+    EXPECT_EQ(rec(6)[1], 48);
+    EXPECT_EQ(rec(6)[0], 65);
+    EXPECT_EQ(rec(6)[2], 96);
+}
+
+// ---- Showing a record in the selectors ----------------------------------------------------
+
+struct ShowCase {
+    const char *what;
+    std::vector<std::pair<int, int>> bytes;                      // byte, stored value
+    std::vector<std::pair<const char *, const char *>> shown;    // selector, text
+};
+
+class RecordShown : public PresetEditorTest, public ::testing::WithParamInterface<ShowCase> {};
+
+TEST_P(RecordShown, InTheSelectorsWithoutAWrite)
+{
+    const ShowCase &c = GetParam();
+    for (const auto &[byte, value] : c.bytes)
+        rec(77)[byte] = static_cast<std::uint8_t>(value);
+    const auto before = mod().SysExBuffer;
+    select(77);
+    for (const auto &[selector, text] : c.shown)
+        EXPECT_EQ(box(selector)->currentText(), text) << selector;
+    EXPECT_TRUE(changedSince(before).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RecordShown, ::testing::Values(
+    ShowCase{"the built-in XPDL and tempo", {{40, 1}, {41, 48}, {42, 0}, {43, 0}, {44, 127}, {45, 0}, {46, 2}, {47, 120}},
+             {{"XpdlPSel_CmbBox", "GLB"}, {"XpdlPCh_CmbBox", "1"}, {"XpdlPNum_CmbBox", "OFF"},
+              {"XpdlPBeg_CmbBox", "OFF"}, {"XpdlPMax_CmbBox", "127"}, {"XpdlPMin_CmbBox", "0"},
+              {"BpmPSel_CmbBox", "GLB"}, {"BpmPBpm_CmbBox", "120"}}},
+    ShowCase{"V.BEG PDL", {{41, 32}, {43, 1}}, {{"XpdlPBeg_CmbBox", "PDL"}, {"XpdlPCh_CmbBox", "1"}}},
+    ShowCase{"V.BEG 1", {{41, 0}, {43, 1}}, {{"XpdlPBeg_CmbBox", "1"}}},
+    ShowCase{"XPDL SEL above GLB", {{40, 5}}, {{"XpdlPSel_CmbBox", "GLB"}}},
+    ShowCase{"tempo OFF with GLB", {{46, 3}, {47, 82}}, {{"BpmPSel_CmbBox", "GLB"}, {"BpmPBpm_CmbBox", "OFF"}}},
+    ShowCase{"tempo 128 with PST", {{46, 1}, {47, 0}}, {{"BpmPSel_CmbBox", "PST"}, {"BpmPBpm_CmbBox", "128"}}},
+    ShowCase{"tempo 40 with PST", {{46, 0}, {47, 40}}, {{"BpmPSel_CmbBox", "PST"}, {"BpmPBpm_CmbBox", "40"}}},
+    ShowCase{"PC2 status 113", {{49, 113}, {57, 0}, {65, 0}, {73, 0}},
+             {{"Pc2Ch_CmbBox", "2"}, {"Pc2Num_CmbBox", "OFF"}, {"Pc2Msb_CmbBox", "OFF"}, {"Pc2Lsb_CmbBox", "OFF"}}},
+    ShowCase{"PC8 as stored", {{55, 9}, {63, 0}, {71, 127}, {79, 5}},
+             {{"Pc8Ch_CmbBox", "10"}, {"Pc8Num_CmbBox", "1"}, {"Pc8Msb_CmbBox", "127"}, {"Pc8Lsb_CmbBox", "5"}}},
+    ShowCase{"CC status 16", {{84, 16}, {92, 0}, {100, 77}},
+             {{"Cc5Ch_CmbBox", "1"}, {"Cc5Num_CmbBox", "OFF"}, {"Cc5Val_CmbBox", "77"}}},
+    ShowCase{"CC8 channel 16, number 0", {{87, 15}, {95, 0}, {103, 0}},
+             {{"Cc8Ch_CmbBox", "16"}, {"Cc8Num_CmbBox", "0"}, {"Cc8Val_CmbBox", "0"}}},
+    ShowCase{"a flagged number byte above 0 has no row", {{80, 16}, {88, 5}},
+             {{"Cc1Ch_CmbBox", "1"}, {"Cc1Num_CmbBox", ""}}},
+    ShowCase{"a status byte with bits no flag accounts for", {{80, 64 + 2}, {88, 3}},
+             {{"Cc1Ch_CmbBox", ""}, {"Cc1Num_CmbBox", "3"}}},
+    ShowCase{"a flagged V.BEG byte above 1 has no row", {{41, 32}, {43, 2}},
+             {{"XpdlPBeg_CmbBox", ""}, {"XpdlPCh_CmbBox", "1"}}},
+    ShowCase{"a tempo past OFF has no row", {{46, 1}, {47, 100}}, {{"BpmPBpm_CmbBox", ""}}}));
+
+// ---- Typed texts that match no row ----------------------------------------------------------
+
+struct TypedCase {
+    const char *selector;
+    const char *typed;
+    const char *shown;
+    int byte;  // the byte the shown row stores
+    int value;
+};
+
+class TypedText : public PresetEditorTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedText, FallsBackToRowZeroOrFindsItsRow)
+{
+    const TypedCase &c = GetParam();
+    rec(15)[c.byte] = 5; // anything but what the row stores
+    select(15);
+    commit(c.selector, c.typed);
+    EXPECT_EQ(box(c.selector)->currentText(), c.shown);
+    EXPECT_EQ(rec(15)[c.byte], c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TypedText, ::testing::Values(
+    TypedCase{"Pc4Ch_CmbBox", "17", "1", 51, 0},
+    TypedCase{"Pc4Ch_CmbBox", "0", "1", 51, 0},
+    TypedCase{"Pc4Msb_CmbBox", "128", "0", 67, 0},
+    TypedCase{"Pc4Num_CmbBox", "OF", "1", 59, 0},
+    TypedCase{"Cc4Num_CmbBox", "O", "0", 91, 0},
+    TypedCase{"Cc4Num_CmbBox", "07", "0", 91, 0},
+    TypedCase{"Cc4Num_CmbBox", "200", "0", 91, 0},
+    TypedCase{"Cc4Val_CmbBox", "", "0", 99, 0},
+    TypedCase{"XpdlPMax_CmbBox", "OFF", "0", 44, 0},
+    TypedCase{"XpdlPSel_CmbBox", "X", "PST", 40, 0},
+    TypedCase{"Pc4Lsb_CmbBox", "99", "99", 75, 99},
+    TypedCase{"BpmPBpm_CmbBox", "209", "209", 47, 81}));
+
+// Choosing a row with the arrow keys commits it at once, with no Return.
+TEST_F(PresetEditorTest, ChoosingARowCommitsAtOnce)
+{
+    select(2);
+    QComboBox *bpm = box("BpmPBpm_CmbBox");
+    ASSERT_EQ(bpm->currentText(), "120");
+    QTest::keyClick(bpm, Qt::Key_Down);
+    EXPECT_EQ(bpm->currentText(), "121");
+    EXPECT_EQ(rec(2)[47], 121);
+    EXPECT_EQ(rec(2)[46], 2);
+}
+
+// ---- Selection -----------------------------------------------------------------------------
+
+TEST_F(PresetEditorTest, CtrlClickOnTheSelectedRowShowsTheGlobalPreset)
+{
+    rec(360)[2] = 1;   // C1 on
+    rec(360)[96] = 42; // CC1 VALUE
+    win().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&win()));
+    QListWidget *list = presets();
+    const QRect row = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, row.center());
+    EXPECT_EQ(selectedRow(), 360);
+    EXPECT_EQ(mod().PresetNumber, 360);
+    EXPECT_EQ(title()->text(), " GLOBAL PRST");
+    EXPECT_EQ(counter(), "12 / 12 ");
+    EXPECT_TRUE(control<QCheckBox>("C1ChkBox")->isChecked());
+    EXPECT_EQ(box("Cc1Val_CmbBox")->currentText(), "42");
+    EXPECT_EQ(box("Pc1Num_CmbBox")->currentText(), "OFF"); // the global preset's program changes are off
+}
+
+TEST_F(PresetEditorTest, FullDisplayGoesBackToRowZero)
+{
+    rec(0)[0] = 5;
+    select(9);
+    typeTitle("Q");
+    QTest::mouseClick(control<QCheckBox>("L1ChkBox"), Qt::LeftButton);
+    initialDisplay();
+    EXPECT_EQ(selectedRow(), 0);
+    EXPECT_EQ(mod().PresetNumber, 0);
+    EXPECT_EQ(title()->text(), "  BK01 PRST1");
+    EXPECT_EQ(counter(), "12 / 12 ");
+    EXPECT_TRUE(control<QCheckBox>("L1ChkBox")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("L2ChkBox")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("L3ChkBox")->isChecked());
+    // The next edit goes to preset 0.
+    commit("Cc2Val_CmbBox", "3");
+    EXPECT_EQ(rec(0)[97], 3);
+}
+
+// ---- Title, more cases -----------------------------------------------------------------------
+
+TEST_F(PresetEditorTest, RenamingTheGlobalPresetRewritesOnlyItsRow)
+{
+    QStringList slotTexts, av;
+    for (int k = 0; k < 5; ++k)
+        slotTexts << songSlots()->item(k)->text();
+    for (int r = 0; r < 360; ++r)
+        av << available()->item(r)->text();
+    select(360);
+    clearTitle();
+    typeTitle("G");
+    EXPECT_EQ(presets()->item(360)->text(), " GLOB PRST  : G");
+    EXPECT_EQ(std::string(rec(360).begin() + 104, rec(360).begin() + 116), "G           ");
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(songSlots()->item(k)->text(), slotTexts[k]) << k;
+    for (int r = 0; r < 360; ++r)
+        ASSERT_EQ(available()->item(r)->text(), av[r]) << r;
+}
+
+TEST_F(PresetEditorTest, AnyKeyReleaseRewritesTheTitleAsTheFieldShowsIt)
+{
+    select(50);
+    const auto before = mod().SysExBuffer;
+    QTest::keyClick(title(), Qt::Key_Left); // changes no text
+    EXPECT_TRUE(changedSince(before).empty());
+    EXPECT_EQ(presets()->item(50)->text(), " BK11 PRST1 :   BK11 PRST1");
+
+    // An accented letter typed as the third character is stored as a blank
+    // and shown as typed.
+    clearTitle();
+    typeTitle("AB");
+    QTest::sendKeyEvent(QTest::Click, title(), Qt::Key_Eacute, QString(QChar(0xE9)), Qt::NoModifier);
+    typeTitle("D");
+    EXPECT_EQ(std::string(rec(50).begin() + 104, rec(50).begin() + 116), "AB D        ");
+    EXPECT_EQ(presets()->item(50)->text(), QString::fromUtf8(" BK11 PRST1 : AB\xc3\xa9" "D"));
+    EXPECT_EQ(counter(), "4 / 12 ");
+
+    // The field holds at most 12 characters.
+    typeTitle("0123456789");
+    EXPECT_EQ(title()->text().size(), 12);
+    EXPECT_EQ(counter(), "12 / 12 ");
+    EXPECT_EQ(std::string(rec(50).begin() + 104, rec(50).begin() + 116), "AB D01234567");
+}
+
+// ---- Copy, more cases --------------------------------------------------------------------------
+
+TEST_F(PresetEditorTest, CopyTargetsNameTheirRowsInTheirOwnForm)
+{
+    select(3);
+    const QString t = title()->text();
+    for (const auto &[target, prefix] : {std::pair{" BK09 PRST5", " BK09 PRST5 : "},
+                                         std::pair{" BK10 PRST1", " BK10 PRST1 : "},
+                                         std::pair{" BK72 PRST5", " BK72 PRST5 : "}}) {
+        commit("PresetCopy_CmbBox", target);
+        prompts->answer(Prompts::Answer::Yes);
+        QTest::mouseClick(control<QPushButton>("PresetCopy_Btn"), Qt::LeftButton);
+        const int row = static_cast<int>(mod().PresetCopy);
+        EXPECT_EQ(rec(row), rec(3)) << target;
+        EXPECT_EQ(presets()->item(row)->text(), prefix + t);
+        EXPECT_EQ(available()->item(row)->text(), prefix + t);
+    }
+    EXPECT_EQ(mod().PresetCopy, 359);
+    EXPECT_EQ(selectedRow(), 3);
+}
+
+TEST_F(PresetEditorTest, CopyOfTheGlobalPresetOntoPresetZero)
+{
+    select(360);
+    mod().PresetInSong = {200, 0, 5, 0, 200}; // slots 2 and 4 hold the target
+    commit("PresetCopy_CmbBox", " BK01 PRST1");
+    const QString slot0 = songSlots()->item(0)->text();
+    prompts->answer(Prompts::Answer::Yes);
+    QTest::mouseClick(control<QPushButton>("PresetCopy_Btn"), Qt::LeftButton);
+    EXPECT_EQ(rec(0), rec(360));
+    EXPECT_EQ(presets()->item(0)->text(), " BK01 PRST1 :  GLOBAL PRST");
+    EXPECT_EQ(available()->item(0)->text(), " BK01 PRST1 :  GLOBAL PRST");
+    EXPECT_EQ(songSlots()->item(1)->text(), " PRST2 :  GLOBAL PRST");
+    EXPECT_EQ(songSlots()->item(3)->text(), " PRST4 :  GLOBAL PRST");
+    EXPECT_EQ(songSlots()->item(0)->text(), slot0);
+    // The page still shows the source.
+    EXPECT_EQ(selectedRow(), 360);
+    EXPECT_EQ(title()->text(), " GLOBAL PRST");
+
+    // A song slot holding preset 200 is rewritten like any other target.
+    commit("PresetCopy_CmbBox", " BK41 PRST1");
+    EXPECT_EQ(mod().PresetCopy, 200);
+    prompts->answer(Prompts::Answer::Yes);
+    QTest::mouseClick(control<QPushButton>("PresetCopy_Btn"), Qt::LeftButton);
+    EXPECT_EQ(songSlots()->item(0)->text(), " PRST1 :  GLOBAL PRST");
+    EXPECT_EQ(songSlots()->item(4)->text(), " PRST5 :  GLOBAL PRST");
+}
+
+TEST_F(PresetEditorTest, CopyOntoItselfChangesNoByteAndRenamesFromTheField)
+{
+    select(10);
+    commit("PresetCopy_CmbBox", " BK03 PRST1");
+    const auto before = mod().SysExBuffer;
+    prompts->answer(Prompts::Answer::Yes);
+    QTest::mouseClick(control<QPushButton>("PresetCopy_Btn"), Qt::LeftButton);
+    EXPECT_TRUE(changedSince(before).empty());
+    // The field shows the title without trailing blanks; so do the rows now.
+    EXPECT_EQ(presets()->item(10)->text(), " BK03 PRST1 :   BK03 PRST1");
+    prompts->answer(Prompts::Answer::Yes);
+    QTest::mouseClick(control<QPushButton>("PresetCopy_Btn"), Qt::LeftButton);
+    EXPECT_EQ(prompts->texts(), (QStringList{"Do you really want to copy?", "Do you really want to copy?"}));
+}
+
+// Every program-change and control-change selector writes the entry of its
+// own row: PC(i+1) bytes 48+i, 56+i, 64+i, 72+i; CC(i+1) bytes 80+i, 88+i, 96+i.
+TEST_F(PresetEditorTest, EverySelectorOfThePcAndCcPagesWritesItsOwnEntry)
+{
+    std::fill(rec(100).begin() + 48, rec(100).begin() + 104, 0);
+    select(100);
+    const auto before = mod().SysExBuffer;
+    for (int i = 0; i < 8; ++i) {
+        const QString n = QString::number(i + 1);
+        const bool off = i % 2 == 0;
+        commit(qPrintable("Pc" + n + "Ch_CmbBox"), QString::number(i + 2));        // channel i + 2
+        commit(qPrintable("Pc" + n + "Num_CmbBox"), off ? "OFF" : QString::number(i + 10));
+        commit(qPrintable("Pc" + n + "Msb_CmbBox"), QString::number(3 * i));
+        commit(qPrintable("Pc" + n + "Lsb_CmbBox"), "OFF");
+        commit(qPrintable("Cc" + n + "Ch_CmbBox"), QString::number(16 - i));       // channel 16 - i
+        commit(qPrintable("Cc" + n + "Num_CmbBox"), off ? "OFF" : QString::number(100 + i));
+        commit(qPrintable("Cc" + n + "Val_CmbBox"), QString::number(120 + i));
+    }
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const bool off = i % 2 == 0;
+        EXPECT_EQ(rec(100)[48 + i], (i + 1) + (off ? 16 : 0) + 64);
+        EXPECT_EQ(rec(100)[56 + i], off ? 0 : i + 9); // program "n" is stored as n - 1
+        EXPECT_EQ(rec(100)[64 + i], 3 * i);
+        EXPECT_EQ(rec(100)[72 + i], 0);
+        EXPECT_EQ(rec(100)[80 + i], (15 - i) + (off ? 16 : 0));
+        EXPECT_EQ(rec(100)[88 + i], off ? 0 : 100 + i);
+        EXPECT_EQ(rec(100)[96 + i], 120 + i);
+    }
+    for (const auto &[packet, byte] : changedSince(before)) {
+        EXPECT_EQ(packet, 100);
+        EXPECT_TRUE(byte >= 48 && byte <= 103) << byte;
+    }
+}
+
+// ---- Titles shown from the record ------------------------------------------------------------
+
+TEST_F(PresetEditorTest, StoredTitlesShowInRowsFieldAndCounter)
+{
+    const struct {
+        const char *stored; // bytes 104-115
+        const char *field;
+        const char *counter;
+    } cases[] = {
+        {"            ", "", "0 / 12 "},
+        {" AB  CD     ", " AB  CD", "7 / 12 "},
+        {"ABCDEFGHIJKL", "ABCDEFGHIJKL", "12 / 12 "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::copy(c.stored, c.stored + 12, rec(46).begin() + 104);
+        std::copy(c.stored, c.stored + 12, rec(360).begin() + 104);
+        initialDisplay();
+        EXPECT_EQ(presets()->item(46)->text(), QString(" BK10 PRST2 : ") + c.stored);
+        EXPECT_EQ(available()->item(46)->text(), QString(" BK10 PRST2 : ") + c.stored);
+        EXPECT_EQ(presets()->item(360)->text(), QString(" GLOB PRST  : ") + c.stored);
+        select(46);
+        EXPECT_EQ(title()->text(), c.field);
+        EXPECT_EQ(counter(), c.counter);
+    }
+    // Bytes 31 and 127 show as blanks too.
+    rec(46)[104] = 31;
+    rec(46)[115] = 127;
+    initialDisplay();
+    EXPECT_EQ(presets()->item(46)->text(), " BK10 PRST2 :  BCDEFGHIJK ");
+    EXPECT_EQ(rec(46)[104], 31);
+}
