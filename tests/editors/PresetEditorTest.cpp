@@ -881,3 +881,29 @@ TEST_F(PresetEditorTest, StoredTitlesShowInRowsFieldAndCounter)
     EXPECT_EQ(presets()->item(46)->text(), " BK10 PRST2 :  BCDEFGHIJK ");
     EXPECT_EQ(rec(46)[104], 31);
 }
+
+// A typed text is committed when the user leaves the field: by Tab, or by
+// clicking COPY right after typing a target.
+TEST_F(PresetEditorTest, LeavingASelectorCommitsItsText)
+{
+    win().show();
+    win().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win()));
+    select(8);
+    QComboBox *lsb = box("Pc6Lsb_CmbBox");
+    lsb->setFocus();
+    lsb->lineEdit()->clear();
+    QTest::keyClicks(lsb->lineEdit(), "12");
+    EXPECT_EQ(rec(8)[77], 0); // nothing before the commit
+    QTest::keyClick(lsb->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(rec(8)[77], 12);
+
+    QComboBox *target = box("PresetCopy_CmbBox");
+    target->setFocus();
+    target->lineEdit()->clear();
+    QTest::keyClicks(target->lineEdit(), " BK02 PRST3");
+    prompts->answer(Prompts::Answer::Yes);
+    QTest::mouseClick(control<QPushButton>("PresetCopy_Btn"), Qt::LeftButton);
+    EXPECT_EQ(mod().PresetCopy, 7);
+    EXPECT_EQ(rec(7), rec(8));
+}
