@@ -123,10 +123,8 @@ void App::createListRows()
         QListWidget *l = m_window->control<QListWidget>(QLatin1String(name));
         return std::pair{l, QSignalBlocker(l)};
     };
-    auto addRows = [](QListWidget *l, int n) {
-        for (int i = 0; i < n; ++i)
-            l->addItem(QString());
-    };
+    // All rows of a list in one insertion: the view lays itself out once.
+    auto addRows = [](QListWidget *l, int n) { l->addItems(QStringList(n)); };
     auto [preset, b1] = list("List_Preset");
     auto [avPreset, b2] = list("List_AvPreset");
     auto [presetInSong, b3] = list("List_PresetInSong");
@@ -137,14 +135,10 @@ void App::createListRows()
     addRows(preset, 361);
     addRows(avPreset, 360);
     addRows(presetInSong, 5);
-    for (int i = 0; i < 99; ++i) {
-        song->addItem(QString());
-        avSong->addItem(QString());
-    }
-    for (int i = 0; i < 40; ++i) {
-        set->addItem(QString());
-        songInSet->addItem(QString());
-    }
+    addRows(song, 99);
+    addRows(avSong, 99);
+    addRows(set, 40);
+    addRows(songInSet, 40);
 }
 
 void App::InitialComboBox()
