@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <array>
@@ -330,4 +332,29 @@ TEST_F(FileTest, UserEditOnThePageMakesNewAsk)
     app->_FileNew_Action();
     EXPECT_EQ(prompts->texts(), QStringList({kQuestion}));
     EXPECT_TRUE(prompts->scriptUsedUp());
+}
+
+// A text typed into a selector without Return is committed when a menu opens
+// (the menu takes the focus from the field), so Save As writes what the page shows.
+TEST_F(FileTest, OpeningAMenuCommitsATypedSelectorText)
+{
+    win().show();
+    win().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win()));
+    QComboBox *lsb = control<QComboBox>("Pc6Lsb_CmbBox");
+    lsb->setFocus();
+    lsb->lineEdit()->clear();
+    QTest::keyClicks(lsb->lineEdit(), "12");
+    ASSERT_EQ(mod().SysExBuffer[0][77], 0); // "OFF" until the text is committed
+
+    QMenu *file = win().menuBar()->findChild<QMenu *>("FileMenu");
+    ASSERT_TRUE(file);
+    file->popup(QPoint(0, 0));
+    EXPECT_EQ(mod().SysExBuffer[0][77], 12);
+    file->hide();
+
+    const auto committed = mod().SysExBuffer;
+    file->popup(QPoint(0, 0)); // nothing pending any more
+    EXPECT_EQ(mod().SysExBuffer, committed);
+    file->hide();
 }
