@@ -1,7 +1,9 @@
 // Start-up figures of the editor:
 //   - process start to the window shown with the full display, against a
 //     process that shows an empty window of the same size (this program
-//     starts itself as the child; the child reports "shown" on stdout);
+//     starts itself as the child; the child reports "shown" on stdout), each
+//     on its own and both alternating in one benchmark with their medians
+//     and ratio;
 //   - the same without the process start: building and showing in-process;
 //   - File Open of a valid file to a finished redisplay.
 // (Peak memory at start-up: bench_startup_memory, a fresh process.)
@@ -21,9 +23,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -75,24 +79,36 @@ int runChild(const char *what)
     return qapp.exec();
 }
 
-void processStartToShown(benchmark::State &state, const char *what)
+// Seconds from starting a child process to its "shown" report.
+double startChildToShown(benchmark::State &state, const char *what)
 {
     const QString self = QCoreApplication::applicationFilePath();
-    for (auto _ : state) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::SeparateChannels);
-        QElapsedTimer t;
-        t.start();
-        child.start(self, {QString::fromLatin1(kChildFlag) + QLatin1String(what)});
-        while (!child.canReadLine() && child.waitForReadyRead(10000)) {
-        }
-        const double seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
-        if (!child.readLine().startsWith("shown"))
-            state.SkipWithError("child did not show its window");
-        state.SetIterationTime(seconds);
-        child.kill();
-        child.waitForFinished();
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer t;
+    t.start();
+    child.start(self, {QString::fromLatin1(kChildFlag) + QLatin1String(what)});
+    while (!child.canReadLine() && child.waitForReadyRead(10000)) {
     }
+    const double seconds = static_cast<double>(t.nsecsElapsed()) / 1e9;
+    if (!child.readLine().startsWith("shown"))
+        state.SkipWithError("child did not show its window");
+    child.kill();
+    child.waitForFinished();
+    return seconds;
+}
+
+void processStartToShown(benchmark::State &state, const char *what)
+{
+    for (auto _ : state)
+        state.SetIterationTime(startChildToShown(state, what));
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 void BM_ProcessStartToShownEditor(benchmark::State &state) { processStartToShown(state, "app"); }
@@ -100,6 +116,26 @@ BENCHMARK(BM_ProcessStartToShownEditor)->UseManualTime()->Unit(benchmark::kMilli
 
 void BM_ProcessStartToShownEmptyWindow(benchmark::State &state) { processStartToShown(state, "empty"); }
 BENCHMARK(BM_ProcessStartToShownEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The start-up target compares the two within one run. Here each iteration
+// starts the editor and then the empty window, so that a change in the
+// machine's load hits both alike; the counters are the medians in
+// milliseconds and the ratio of the medians (the iteration time is the
+// editor's).
+void BM_ProcessStartToShownEditorOverEmpty(benchmark::State &state)
+{
+    std::vector<double> editor;
+    std::vector<double> empty;
+    for (auto _ : state) {
+        editor.push_back(startChildToShown(state, "app"));
+        empty.push_back(startChildToShown(state, "empty"));
+        state.SetIterationTime(editor.back());
+    }
+    state.counters["editor_ms"] = median(editor) * 1e3;
+    state.counters["empty_ms"] = median(empty) * 1e3;
+    state.counters["ratio"] = median(empty) > 0 ? median(editor) / median(empty) : 0.0;
+}
+BENCHMARK(BM_ProcessStartToShownEditorOverEmpty)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void BM_InProcessStartupToShownWindow(benchmark::State &state)
 {
