@@ -1,7 +1,9 @@
 // The program as main() builds it, in-process, and the real executable.
 #include "app/App.h"
 #include "forms/Window1.h"
+#include "midi/MidiKit.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -23,6 +25,16 @@ TEST(EndToEnd, ProgramAppShowsTheWindowWithItsThreePages)
     EXPECT_EQ(tabs->tabText(2), "SONG / SET");
     EXPECT_TRUE(tabs->isEnabled());
     EXPECT_NE(app->window().menuBar(), nullptr);
+
+    // The real PortMidi back-end: this machine's devices are listed (none on a
+    // machine without sound hardware), no row is chosen and both menus stay usable.
+    const int devices = app->midi().CountDevices();
+    for (const char *name : {"ChooseMidiIn_PopMenu", "ChooseMidiOut_PopMenu"}) {
+        auto *menu = app->window().control<QComboBox>(QLatin1String(name));
+        EXPECT_LE(menu->count(), devices) << name;
+        EXPECT_EQ(menu->currentIndex(), -1) << name;
+        EXPECT_TRUE(menu->isEnabled()) << name;
+    }
 }
 
 TEST(EndToEnd, ExecutableStaysUpWithoutCrashing)
