@@ -15,8 +15,10 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QPaintEvent>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStylePainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -29,9 +31,26 @@ namespace forms {
 
 namespace {
 
+// Runs `draw` once per band of a few rows of `area`, clipped to the band.
+// Qt's raster engine hands every blend of 96 or more spans (about rows) to
+// its thread pool and waits for it; for the thin translucent lines of a tall
+// frame that hand-over costs far more than the drawing itself (it was half
+// of the main window's first paint). Clipped, every pixel still gets exactly
+// the same drawing.
+template <typename Draw>
+void paintInBands(QPainter &painter, const QRect &area, Draw draw)
+{
+    constexpr int band = 40;
+    for (int top = area.top(); top <= area.bottom(); top += band) {
+        painter.setClipRect(QRect(area.left(), top, area.width(), std::min(band, area.bottom() + 1 - top)));
+        draw();
+    }
+}
+
 // A tab panel that can place its pages while still hidden, so that children
 // can be mapped into a page at build time. It asks the style for the page
-// area exactly as the tab widget itself does once it is shown.
+// area exactly as the tab widget itself does once it is shown. It paints its
+// frame in bands, with the same pixels.
 class TabPanel final : public QTabWidget {
 public:
     using QTabWidget::QTabWidget;
@@ -47,6 +66,21 @@ public:
         stack->setGeometry(contents);
         for (int i = 0; i < count(); ++i)
             widget(i)->setGeometry(stack->contentsRect());
+    }
+
+protected:
+    // The tab widget's own painting, in bands (see paintInBands).
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (documentMode()) {
+            QTabWidget::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionTabWidgetFrame option;
+        initStyleOption(&option);
+        option.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
+        paintInBands(painter, event->rect(), [&] { painter.drawPrimitive(QStyle::PE_FrameTabWidget, option); });
     }
 };
 
