@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStylePainter>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -81,6 +82,21 @@ protected:
         initStyleOption(&option);
         option.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
         paintInBands(painter, event->rect(), [&] { painter.drawPrimitive(QStyle::PE_FrameTabWidget, option); });
+    }
+};
+
+// A group box that paints itself in bands, with the same pixels.
+class GroupBox final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        paintInBands(painter, event->rect(), [&] { painter.drawComplexControl(QStyle::CC_GroupBox, option); });
     }
 };
 
@@ -244,7 +260,7 @@ QWidget *createControl(const ControlRow &row, BuildAids &aids)
         return panel;
     }
     case Kind::GroupBox: {
-        auto *box = new QGroupBox(text);
+        auto *box = new GroupBox(text);
         box->setFont(fontFor(row));
         return box;
     }
