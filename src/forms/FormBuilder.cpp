@@ -13,14 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QPaintEvent>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QStylePainter>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 
@@ -32,19 +32,30 @@ namespace forms {
 
 namespace {
 
+// Whether a widget's style draws the banded parts below inside the
+// painter's clip. The Fusion style does (the banded painting test checks
+// it); a style that set a clip of its own would draw its translucent lines
+// once per band, so any other style paints as Qt does.
+bool paintsInBands(const QWidget &widget)
+{
+    return widget.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
 // Runs `draw` once per band of a few rows of `area`, clipped to the band.
 // Qt's raster engine hands every blend of 96 or more spans (about rows) to
 // its thread pool and waits for it; for the thin translucent lines of a tall
 // frame that hand-over costs far more than the drawing itself (it was half
 // of the main window's first paint). Clipped, every pixel still gets exactly
-// the same drawing.
+// the same drawing, from the same painter state.
 template <typename Draw>
 void paintInBands(QPainter &painter, const QRect &area, Draw draw)
 {
     constexpr int band = 40;
     for (int top = area.top(); top <= area.bottom(); top += band) {
+        painter.save();
         painter.setClipRect(QRect(area.left(), top, area.width(), std::min(band, area.bottom() + 1 - top)));
         draw();
+        painter.restore();
     }
 }
 
@@ -73,7 +84,7 @@ protected:
     // The tab widget's own painting, in bands (see paintInBands).
     void paintEvent(QPaintEvent *event) override
     {
-        if (documentMode()) {
+        if (documentMode() || !paintsInBands(*this)) {
             QTabWidget::paintEvent(event);
             return;
         }
@@ -85,7 +96,7 @@ protected:
     }
 };
 
-// A group box that paints itself in bands, with the same pixels.
+// A group box that paints itself in bands (see paintInBands).
 class GroupBox final : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
@@ -93,6 +104,10 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override
     {
+        if (!paintsInBands(*this)) {
+            QGroupBox::paintEvent(event);
+            return;
+        }
         QStylePainter painter(this);
         QStyleOptionGroupBox option;
         initStyleOption(&option);

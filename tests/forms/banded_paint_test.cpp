@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QImage>
+#include <QStyle>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,8 @@ TEST(BandedPainting, SamePixelsAsThePlainWidget)
          {QRect(0, 0, 420, 517), QRect(0, 37, 420, 301), QRect(13, 100, 5, 417), QRect(0, 480, 420, 37)}},
         {TallGroup, plainGroupBox, {QRect(0, 0, 230, 301), QRect(0, 3, 230, 117), QRect(200, 61, 30, 240)}},
     };
+    // Banding is used with the Fusion style only (see FormBuilder).
+    ASSERT_EQ(QApplication::style()->name().toLower(), "fusion");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.row.name);
         EventRouter router;
