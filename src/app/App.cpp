@@ -41,11 +41,11 @@ const QStringList &qtRows(valuelists::ListKind kind)
     return *it;
 }
 
-// One value list as a read-only item model. Every selector of a list kind
-// shows the same model and keeps its own current row; rows cannot be added,
-// removed or changed through any of them. Against a model of its own per
-// selector this spares the 15,076 items of all lists (about 4 MB, and a
-// millisecond of start-up in page faults).
+// One value list as a read-only item model, shown by every selector of that
+// list kind; each keeps its own current row, and rows cannot be added,
+// removed or changed through any of them. For the long lists this spares
+// 14,000 of the 15,076 items of a model per selector (about 4 MB, and start-up
+// time in page faults).
 class ValueListModel final : public QAbstractListModel {
 public:
     ValueListModel(QStringList rows, QObject *parent) : QAbstractListModel(parent), m_rows(std::move(rows)) {}
@@ -171,14 +171,24 @@ void App::createListRows()
 
 void App::InitialComboBox()
 {
+    // Giving a selector another model costs about as much as adding 120 rows
+    // to its own (Qt disconnects and connects the models by signature), so
+    // short lists go into each selector's own model and only the long ones
+    // (128 rows and more, 107 selectors) are shared.
+    constexpr qsizetype shareFrom = 120;
     QHash<int, ValueListModel *> models; // per list kind, kept by the window
     for (const valuelists::SelectorList &s : valuelists::selectorLists()) {
         QComboBox *box = m_window->control<QComboBox>(QString::fromStdString(s.name));
-        ValueListModel *&model = models[static_cast<int>(s.kind)];
-        if (!model)
-            model = new ValueListModel(qtRows(s.kind), m_window.get());
+        const QStringList &rows = qtRows(s.kind);
         const QSignalBlocker block(box);
-        box->setModel(model);
+        if (rows.size() < shareFrom) {
+            box->addItems(rows);
+        } else {
+            ValueListModel *&model = models[static_cast<int>(s.kind)];
+            if (!model)
+                model = new ValueListModel(rows, m_window.get());
+            box->setModel(model);
+        }
         box->setCurrentIndex(-1);
         box->setEditText(QString());
     }
