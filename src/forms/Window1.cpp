@@ -1,5 +1,7 @@
 #include "forms/Window1.h"
 
+#include "data/Version.h"
+
 #include <QEvent>
 #include <QMenuBar>
 #include <QShowEvent>
@@ -9,7 +11,7 @@ Window1::Window1(QWidget *parent)
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("VARLOX Editor V1.40"));
+    setWindowTitle(QStringLiteral("VARLOX Editor ") + QLatin1String(varlox::kEditorVersion));
 
     // Its own background colour; text on it is black whatever the desktop theme.
     QPalette palette = this->palette();
