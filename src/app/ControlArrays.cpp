@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -21,6 +22,15 @@ T *need(const ControlArrays::Lookup &find, const QString &name)
 QString twoDigits(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// Fills `out` with the controls named prefix + parts[i] + suffix.
+template <typename T, std::size_t N>
+void named(std::array<T *, N> &out, const ControlArrays::Lookup &find, const char *prefix,
+           const std::array<const char *, N> &parts, const char *suffix)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = need<T>(find, QLatin1String(prefix) + QLatin1String(parts[i]) + QLatin1String(suffix));
 }
 
 // Fills `out` with Prefix<n>Suffix for n = 1..size (PC/CC rows).
@@ -46,10 +56,9 @@ void ControlArrays::build(const Lookup &find)
     cells(SelectLp_PicBox, find, "Order");
     cells(SelectSg_PicBox, find, "Signal");
 
-    static const char *const ia[18] = {"L1", "L2", "L3", "L4", "L5", "L6", "OL", "OR", "F1",
-                                       "F2", "B1", "B2", "C1", "C2", "C3", "C4", "C5", "VL"};
-    for (int i = 0; i < 18; ++i)
-        SelectIa_ChkBox[i] = need<QCheckBox>(find, QLatin1String(ia[i]) + QStringLiteral("ChkBox"));
+    named(SelectIa_ChkBox, find, "",
+          {"L1", "L2", "L3", "L4", "L5", "L6", "OL", "OR", "F1", "F2", "B1", "B2", "C1", "C2", "C3", "C4", "C5", "VL"},
+          "ChkBox");
 
     rows(SelectPcCh_CmbBox, find, "Pc", "Ch_CmbBox");
     rows(SelectPcMsb_CmbBox, find, "Pc", "Msb_CmbBox");
@@ -59,30 +68,21 @@ void ControlArrays::build(const Lookup &find)
     rows(SelectCcNum_CmbBox, find, "Cc", "Num_CmbBox");
     rows(SelectCcVal_CmbBox, find, "Cc", "Val_CmbBox");
 
-    static const char *const xpdl[6] = {"Sel", "Ch", "Num", "Beg", "Max", "Min"};
-    for (int i = 0; i < 6; ++i)
-        SelectXpdlP_CmbBox[i] = need<QComboBox>(find, QStringLiteral("XpdlP") + QLatin1String(xpdl[i]) + QStringLiteral("_CmbBox"));
-    SelectBpmP_CmbBox = {need<QComboBox>(find, QStringLiteral("BpmPSel_CmbBox")),
-                         need<QComboBox>(find, QStringLiteral("BpmPBpm_CmbBox"))};
+    named(SelectXpdlP_CmbBox, find, "XpdlP", {"Sel", "Ch", "Num", "Beg", "Max", "Min"}, "_CmbBox");
+    named(SelectBpmP_CmbBox, find, "BpmP", {"Sel", "Bpm"}, "_CmbBox");
 
-    static const char *const targets[20] = {"L1", "L2", "L3", "L4", "L5", "L6", "VL", "OL", "OR", "F1",
-                                            "F2", "B1", "B2", "C1", "C2", "C3", "C4", "C5", "Xpdl", "MT"};
-    const std::pair<std::array<QComboBox *, 20> *, const char *> global[] = {
-        {&SelectGCcCh_CmbBox, "Ch_CmbBox"},
-        {&SelectGCcNum_CmbBox, "Num_CmbBox"},
-        {&SelectGCcVOn_CmbBox, "VOn_CmbBox"},
-        {&SelectGCcVOff_CmbBox, "VOff_CmbBox"},
-    };
-    for (const auto &[array, suffix] : global)
-        for (int t = 0; t < 20; ++t)
-            (*array)[t] = need<QComboBox>(find, QStringLiteral("Cc") + QLatin1String(targets[t]) + QLatin1String(suffix));
+    const std::array<const char *, 20> targets = {"L1", "L2", "L3", "L4", "L5", "L6", "VL", "OL", "OR", "F1",
+                                                  "F2", "B1", "B2", "C1", "C2", "C3", "C4", "C5", "Xpdl", "MT"};
+    named(SelectGCcCh_CmbBox, find, "Cc", targets, "Ch_CmbBox");
+    named(SelectGCcNum_CmbBox, find, "Cc", targets, "Num_CmbBox");
+    named(SelectGCcVOn_CmbBox, find, "Cc", targets, "VOn_CmbBox");
+    named(SelectGCcVOff_CmbBox, find, "Cc", targets, "VOff_CmbBox");
 
-    static const char *const util[19] = {
-        "OpMode", "Clickless", "HoldBankDown", "MutePosition", "MaxBankNum", "DupPcSend", "TempoSyncWith",
-        "TempoSyncTime", "XpdlRate", "Fs1", "Fs2", "IsoOutSource", "Lp8Return", "Lp9Return", "Lp9SendSprit",
-        "GlobalPreset", "LpOnMute", "BpmDisplay", "Groupselect"};
-    for (int k = 0; k < 19; ++k)
-        SelectUtilMenu_CmbBox[k] = need<QComboBox>(find, QStringLiteral("Util") + QLatin1String(util[k]) + QStringLiteral("_CmbBox"));
+    named(SelectUtilMenu_CmbBox, find, "Util",
+          {"OpMode", "Clickless", "HoldBankDown", "MutePosition", "MaxBankNum", "DupPcSend", "TempoSyncWith",
+           "TempoSyncTime", "XpdlRate", "Fs1", "Fs2", "IsoOutSource", "Lp8Return", "Lp9Return", "Lp9SendSprit",
+           "GlobalPreset", "LpOnMute", "BpmDisplay", "Groupselect"},
+          "_CmbBox");
 
     static const char *const elements[8] = {"L1", "L2", "L3", "L4", "L5", "L6", "VL", "BM"};
     for (int e = 0; e < 8; ++e) {
