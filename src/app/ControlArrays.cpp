@@ -1,5 +1,6 @@
 #include "app/ControlArrays.h"
 
+#include "app/core/ValueLists.h"
 #include "forms/Canvas.h"
 
 #include <QCheckBox>
@@ -71,12 +72,10 @@ void ControlArrays::build(const Lookup &find)
     named(SelectXpdlP_CmbBox, find, "XpdlP", {"Sel", "Ch", "Num", "Beg", "Max", "Min"}, "_CmbBox");
     named(SelectBpmP_CmbBox, find, "BpmP", {"Sel", "Bpm"}, "_CmbBox");
 
-    const std::array<const char *, 20> targets = {"L1", "L2", "L3", "L4", "L5", "L6", "VL", "OL", "OR", "F1",
-                                                  "F2", "B1", "B2", "C1", "C2", "C3", "C4", "C5", "Xpdl", "MT"};
-    named(SelectGCcCh_CmbBox, find, "Cc", targets, "Ch_CmbBox");
-    named(SelectGCcNum_CmbBox, find, "Cc", targets, "Num_CmbBox");
-    named(SelectGCcVOn_CmbBox, find, "Cc", targets, "VOn_CmbBox");
-    named(SelectGCcVOff_CmbBox, find, "Cc", targets, "VOff_CmbBox");
+    named(SelectGCcCh_CmbBox, find, "Cc", valuelists::globalTargets, "Ch_CmbBox");
+    named(SelectGCcNum_CmbBox, find, "Cc", valuelists::globalTargets, "Num_CmbBox");
+    named(SelectGCcVOn_CmbBox, find, "Cc", valuelists::globalTargets, "VOn_CmbBox");
+    named(SelectGCcVOff_CmbBox, find, "Cc", valuelists::globalTargets, "VOff_CmbBox");
 
     named(SelectUtilMenu_CmbBox, find, "Util",
           {"OpMode", "Clickless", "HoldBankDown", "MutePosition", "MaxBankNum", "DupPcSend", "TempoSyncWith",

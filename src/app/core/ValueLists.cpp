@@ -109,10 +109,7 @@ std::vector<SelectorList> buildTable()
     add("PresetCopy_CmbBox", ListKind::PresetCopy);
 
     // GLOBAL SETTING page: the global MIDI assignments, target by target.
-    static constexpr std::array<const char *, 20> targets = {
-        "L1", "L2", "L3", "L4", "L5", "L6", "VL", "OL", "OR", "F1",
-        "F2", "B1", "B2", "C1", "C2", "C3", "C4", "C5", "Xpdl", "MT"};
-    for (const char *target : targets) {
+    for (const char *target : globalTargets) {
         const std::string cc = std::string("Cc") + target;
         // The XPDL row's last two columns are V.MAX / V.MIN: no "OFF".
         const ListKind value = std::string_view(target) == "Xpdl" ? ListKind::Number : ListKind::NumberOff;

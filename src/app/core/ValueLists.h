@@ -8,6 +8,7 @@
 // selector of that kind. selectorLists() tells which selector gets which
 // kind, so filling the window is one loop.
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +49,12 @@ enum class ListKind {
     SongCopy,        // " SONG 01".." SONG 99"
     SetCopy,         // " SET 01".." SET 40"
 };
+
+// The global MIDI targets in record order, as their selectors are named
+// (Cc<target>Ch_CmbBox, ...Num_, ...VOn_, ...VOff_).
+inline constexpr std::array<const char *, 20> globalTargets = {
+    "L1", "L2", "L3", "L4", "L5", "L6", "VL", "OL", "OR", "F1",
+    "F2", "B1", "B2", "C1", "C2", "C3", "C4", "C5", "Xpdl", "MT"};
 
 // The rows of a list kind, built on first use.
 const std::vector<std::string> &rows(ListKind kind);
