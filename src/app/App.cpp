@@ -16,6 +16,7 @@
 #include <QAbstractListModel>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -137,12 +138,8 @@ void App::Event_Open()
     ListMidiDevices(*m_midiKit, w.control<QComboBox>(QStringLiteral("ChooseMidiIn_PopMenu")),
                     w.control<QComboBox>(QStringLiteral("ChooseMidiOut_PopMenu")), m);
     ErrorCode = 0;
-    m.SysExType = 0;
     InitialComboBox();
-    m.InitialLoad();
-    m.ArrangeData();
-    InitialDisplay();
-    resetCopyTargets();
+    MenuNew(); // the built-in defaults, shown as File New shows them
 }
 
 void App::createListRows()

@@ -69,7 +69,6 @@ public:
 private:
     void AddMenuHandlers();
     void Event_Open();
-    bool m_started = false;
     void createListRows();
 
     void MenuNew();
@@ -89,4 +88,5 @@ private:
     std::unique_ptr<MenuBar1> m_menuBar; // the menus live in the window's menu bar
     ControlArrays m_arrays;
     std::unique_ptr<PresetEditor> m_preset;
+    bool m_started = false;
 };
