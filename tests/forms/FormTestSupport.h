@@ -28,6 +28,30 @@ inline void showActive(Window1 &window)
     QApplication::processEvents();
 }
 
+// The named control that holds `w` (itself, or the control it is part of);
+// empty when there is none.
+inline QString controlHolding(const Window1 &window, QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (window.hasControl(w->objectName()) && window.control<QWidget>(w->objectName()) == w)
+            return w->objectName();
+    return QString();
+}
+
+// Focuses `start` and presses Tab until `count` controls have been visited;
+// returns the controls that held the focus, `start` first.
+inline QStringList tabWalk(Window1 &window, const QString &start, int count)
+{
+    window.control<QWidget>(start)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QStringList visited{controlHolding(window, QApplication::focusWidget())};
+    while (visited.size() < count) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << controlHolding(window, QApplication::focusWidget());
+    }
+    return visited;
+}
+
 // Records every dispatched handler name.
 struct Spy {
     QStringList seen;

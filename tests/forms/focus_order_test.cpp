@@ -6,28 +6,7 @@
 
 namespace {
 
-// The named control that holds the keyboard focus.
-QString focusedControl(const Window1 &window)
-{
-    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        if (window.hasControl(w->objectName()))
-            return w->objectName();
-    }
-    return QStringLiteral("<none>");
-}
-
-// Focuses `start` and presses Tab until `count` controls have been visited.
-QStringList tabWalk(Window1 &window, const QString &start, int count)
-{
-    window.control<QWidget>(start)->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    QStringList visited{focusedControl(window)};
-    while (visited.size() < count) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << focusedControl(window);
-    }
-    return visited;
-}
+using formtest::tabWalk;
 
 struct FocusCase {
     const char *what;

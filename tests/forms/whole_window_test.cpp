@@ -1,5 +1,7 @@
 // The whole main window built from all its rows: classes, names, containers,
 // pages, placement, keyboard order, event dispatch and the state after building.
+#include "FormTestSupport.h"
+
 #include "forms/Canvas.h"
 #include "forms/FormBuilder.h"
 #include "forms/Window1.h"
@@ -18,6 +20,9 @@
 #include <set>
 
 using forms::Kind;
+using formtest::controlHolding;
+using formtest::tabWalk;
+using formtest::windowRect;
 
 namespace {
 
@@ -31,39 +36,13 @@ protected:
 
     QWidget *control(const QString &name) const { return window->control<QWidget>(name); }
 
-    // A control's box in window content coordinates.
-    QRect windowBox(const QWidget *w) const { return QRect(w->mapTo(window->content(), QPoint(0, 0)), w->size()); }
-
     QTabWidget *tabPanel() const { return window->control<QTabWidget>(QStringLiteral("TabPanel1")); }
-
-    // The named control that holds `w` (itself, or the control it is part of).
-    QString controlHolding(QWidget *w) const
-    {
-        for (; w; w = w->parentWidget())
-            if (window->hasControl(w->objectName()) && window->control<QWidget>(w->objectName()) == w)
-                return w->objectName();
-        return QString();
-    }
 
     void showActive()
     {
         window->show();
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    // The controls the Tab key reaches, starting with the focus on `first`.
-    QStringList tabSequence(const QString &first, int steps)
-    {
-        QStringList seen;
-        control(first)->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        seen << controlHolding(QApplication::focusWidget());
-        for (int i = 0; i < steps; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            seen << controlHolding(QApplication::focusWidget());
-        }
-        return seen;
     }
 
     std::unique_ptr<Window1> window;
@@ -120,13 +99,13 @@ TEST_F(WholeWindowForm, EveryControlLiesInsideItsContainerOnItsPage)
     QTabWidget *tabs = tabPanel();
     for (const auto &c : window->controls()) {
         SCOPED_TRACE(c.row.name);
-        const QRect box = windowBox(c.widget);
+        const QRect box = windowRect(*window, c.widget);
         if (c.row.container) {
             QWidget *container = control(QString::fromUtf8(c.row.container));
             EXPECT_TRUE(container->isAncestorOf(c.widget));
             const QRect outer = c.row.kind == Kind::TabPanel || container == tabs
-                                    ? windowBox(tabs)
-                                    : windowBox(container);
+                                    ? windowRect(*window, tabs)
+                                    : windowRect(*window, container);
             EXPECT_TRUE(outer.contains(box)) << "box outside its container";
         } else {
             EXPECT_EQ(c.widget->parentWidget(), window->content());
@@ -186,7 +165,7 @@ TEST_F(WholeWindowForm, ControlsStandAtTheirWindowCoordinates)
         {"ChooseMidiOut_PopMenu", {920, 39, 186, 22}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(windowBox(control(QString::fromUtf8(c.name))), c.box) << c.name;
+        EXPECT_EQ(windowRect(*window, control(QString::fromUtf8(c.name))), c.box) << c.name;
 }
 
 TEST_F(WholeWindowForm, OnlyTheShownPageIsVisibleTheTopStripAlways)
@@ -235,7 +214,7 @@ TEST_F(WholeWindowForm, TabKeyFollowsTheGlobalPagesKeyboardOrder)
              << "UtilLp9SendSprit_CmbBox" << "UtilGlobalPreset_CmbBox" << "UtilLpOnMute_CmbBox"
              << "UtilBpmDisplay_CmbBox" << "UtilClickless_CmbBox" << "UtilGroupselect_CmbBox";
     ASSERT_EQ(expected.size(), 82 + 19);
-    EXPECT_EQ(tabSequence(expected.front(), int(expected.size()) - 1), expected);
+    EXPECT_EQ(tabWalk(*window, expected.front(), int(expected.size())), expected);
 }
 
 TEST_F(WholeWindowForm, TabKeyFollowsTheSongSetPagesListFieldSelectorButtonOrder)
@@ -245,7 +224,7 @@ TEST_F(WholeWindowForm, TabKeyFollowsTheSongSetPagesListFieldSelectorButtonOrder
     const QStringList expected = {"List_Song",      "List_PresetInSong", "List_AvPreset",  "TxtSongTitle",
                                   "BpmSBpm_CmbBox", "SongCopy_CmbBox",   "SongCopy_Btn",   "List_Set",
                                   "List_SongInSet", "List_AvSong",       "SetCopy_CmbBox", "SetCopy_Btn"};
-    EXPECT_EQ(tabSequence(expected.front(), int(expected.size()) - 1), expected);
+    EXPECT_EQ(tabWalk(*window, expected.front(), int(expected.size())), expected);
 }
 
 TEST_F(WholeWindowForm, TabKeyMovesAmongTheRoutingButtonsOnlyAndCanvasesNeverTakeFocus)
@@ -253,7 +232,7 @@ TEST_F(WholeWindowForm, TabKeyMovesAmongTheRoutingButtonsOnlyAndCanvasesNeverTak
     showActive();
     tabPanel()->setCurrentIndex(0);
     const QStringList expected = {"MixBtn", "SpillOverBtn", "RightShiftBtn", "LeftShiftBtn"};
-    EXPECT_EQ(tabSequence(expected.front(), 3), expected);
+    EXPECT_EQ(tabWalk(*window, expected.front(), int(expected.size())), expected);
 
     for (const auto &c : window->controls()) {
         if (c.row.kind == Kind::Label || c.row.kind == Kind::Canvas || c.row.kind == Kind::GroupBox) {
@@ -263,7 +242,7 @@ TEST_F(WholeWindowForm, TabKeyMovesAmongTheRoutingButtonsOnlyAndCanvasesNeverTak
 
     QTest::mouseClick(control("Order0301_PB"), Qt::LeftButton);
     QTest::mouseClick(control("Canvas1"), Qt::LeftButton);
-    EXPECT_EQ(controlHolding(QApplication::focusWidget()), QStringLiteral("LeftShiftBtn"));
+    EXPECT_EQ(controlHolding(*window, QApplication::focusWidget()), QStringLiteral("LeftShiftBtn"));
 }
 
 TEST_F(WholeWindowForm, PressOnALowerOrderCellDispatchesItsOwnHandlerOnce)

@@ -1,35 +1,21 @@
 #pragma once
-// Test helper: the main window's rows from all five form units, in design
-// order, and a lookup by control name.
+// Test helper: the main window's rows looked up by control name.
 
-#include "forms/ControlRow.h"
+#include "forms/FormBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace formtest {
-
-inline const std::vector<forms::ControlRow> &allRows()
-{
-    static const std::vector<forms::ControlRow> rows = [] {
-        std::vector<forms::ControlRow> v;
-        for (auto part : {forms::presetPageRows(), forms::globalPageRows(), forms::songSetPageRows(),
-                          forms::routingPanelRows(), forms::topStripRows()})
-            v.insert(v.end(), part.begin(), part.end());
-        return v;
-    }();
-    return rows;
-}
 
 // The row of that control, or nullptr.
 inline const forms::ControlRow *rowOf(const std::string &name)
 {
     static const std::unordered_map<std::string, const forms::ControlRow *> byName = [] {
         std::unordered_map<std::string, const forms::ControlRow *> m;
-        for (const auto &r : allRows())
+        for (const auto &r : forms::mainWindowRows())
             m.emplace(r.name, &r);
         return m;
     }();
