@@ -124,8 +124,7 @@ TEST(Canvas, KeepsItsPictureNameAndRefusesUnknownNames)
     EXPECT_TRUE(canvas.pictureName().isEmpty());
     EXPECT_TRUE(canvas.property("picture").toString().isEmpty());
 
-    if (pictures::names().isEmpty())
-        GTEST_SKIP() << "no pictures compiled in yet";
+    ASSERT_FALSE(pictures::names().isEmpty());
     const QString name = pictures::names().first();
     canvas.setPicture(name);
     EXPECT_EQ(canvas.pictureName(), name);

@@ -238,8 +238,7 @@ TEST_F(WindowEvents, PopupMenusReportOnlyTheUsersChoice)
         EXPECT_EQ(menu->currentIndex(), 1);
         EXPECT_EQ(spy.seen, QStringList{QString::fromUtf8(control.row.name) + "_Change"});
     }
-    if (menus == 0)
-        GTEST_SKIP() << "no pop-up menu in the form yet";
+    EXPECT_EQ(menus, 2);
 }
 
 TEST_F(WindowEvents, ClickOnACaptionReachesTheBoxBeneath)

@@ -74,8 +74,6 @@ TEST(GlobalPageRows, UtilitySettingsStandOnTheirGridWithTheKnownExceptions)
         EXPECT_EQ(label->events, forms::NoEvent);
 
         const auto *selector = rowOf(s.selector);
-        if (s.k == 0 && !selector)
-            continue; // comes with the preset page's rows
         ASSERT_NO_FATAL_FAILURE(expectBox(selector, {selectorLeft, selectorTop, 130, 23}));
         EXPECT_EQ(selector->kind, Kind::ComboBox);
         EXPECT_STREQ(selector->container, "GroupBox8");

@@ -55,10 +55,13 @@ TEST_F(WholeWindowForm, HoldsFourHundredAndTwoUniquelyNamedControlsOfTheTenClass
     ASSERT_EQ(controls.size(), 402u);
     std::map<Kind, int> byKind;
     std::set<QString> names;
+    int bindings = 0;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const auto &c = controls[i];
         EXPECT_EQ(c.row.order, int(i) + 1) << c.row.name;
         ++byKind[c.row.kind];
+        for (unsigned bit = 1; bit <= forms::MouseDown; bit <<= 1)
+            bindings += (c.row.events & bit) ? 1 : 0;
         EXPECT_TRUE(names.insert(QString::fromUtf8(c.row.name)).second) << "duplicate " << c.row.name;
         EXPECT_EQ(control(QString::fromUtf8(c.row.name)), c.widget);
     }
@@ -72,6 +75,7 @@ TEST_F(WholeWindowForm, HoldsFourHundredAndTwoUniquelyNamedControlsOfTheTenClass
     EXPECT_EQ(byKind[Kind::TabPanel], 2);
     EXPECT_EQ(byKind[Kind::TextField], 2);
     EXPECT_EQ(byKind[Kind::PopupMenu], 2);
+    EXPECT_EQ(bindings, 230);
 
     // Selectors are editable, the port menus are not; canvases are picture cells.
     for (const auto &c : controls) {

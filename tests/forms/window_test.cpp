@@ -409,29 +409,4 @@ TEST(WindowControls, FontsAreSetPerControl)
     EXPECT_EQ(window.control<QLabel>("Label61")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
-// Once every form unit is in, the window holds the 402 controls by class.
-TEST(WindowControls, WholeWindowTotalsByClass)
-{
-    if (forms::mainWindowRows().size() != 402)
-        GTEST_SKIP() << "form units not complete yet: " << forms::mainWindowRows().size() << " rows";
-    std::map<forms::Kind, int> byKind;
-    int bindings = 0;
-    for (const forms::ControlRow &row : forms::mainWindowRows()) {
-        ++byKind[row.kind];
-        for (unsigned bit = 1; bit <= forms::MouseDown; bit <<= 1)
-            bindings += (row.events & bit) ? 1 : 0;
-    }
-    EXPECT_EQ(byKind[forms::Kind::ComboBox], 169);
-    EXPECT_EQ(byKind[forms::Kind::Label], 124);
-    EXPECT_EQ(byKind[forms::Kind::Canvas], 56);
-    EXPECT_EQ(byKind[forms::Kind::CheckBox], 18);
-    EXPECT_EQ(byKind[forms::Kind::GroupBox], 15);
-    EXPECT_EQ(byKind[forms::Kind::ListBox], 7);
-    EXPECT_EQ(byKind[forms::Kind::PushButton], 7);
-    EXPECT_EQ(byKind[forms::Kind::TabPanel], 2);
-    EXPECT_EQ(byKind[forms::Kind::TextField], 2);
-    EXPECT_EQ(byKind[forms::Kind::PopupMenu], 2);
-    EXPECT_EQ(bindings, 230);
-}
-
 } // namespace
