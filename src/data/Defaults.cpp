@@ -101,13 +101,7 @@ void Module1::InitialLoad() {
         else if (k == kGlobalMidiPacket) GlobalMidiDefaults(d);
         else if (k == kUtilityPacket) UtilityDefaults(d);
         // The reserved packets keep all-zero data.
-
-        Packet &p = FileBufferTest[k];
-        std::copy(kPacketHeader.begin(), kPacketHeader.end(), p.begin());
-        p[kPacketNumberHighByte] = PacketNumberHigh(k);
-        p[kPacketNumberLowByte] = PacketNumberLow(k);
-        std::copy(d.begin(), d.end(), p.begin() + kDataOffset);
-        p[kPacketEndByte] = kSysExEnd;
+        WritePacket(FileBufferTest[k], k, d);
     }
 }
 

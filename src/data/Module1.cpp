@@ -23,8 +23,7 @@ TitleSpan TitleBytesOf(int k) {
 }
 
 bool FramingOk(const Module1::Packet &p, int k) {
-    if (!std::equal(kPacketHeader.begin(), kPacketHeader.end(), p.begin())) return false;
-    if (p[kPacketEndByte] != kSysExEnd) return false;
+    if (!HasPacketFraming(p)) return false;
     // Only the packet number counts, not whether each byte is below 128.
     return 128 * p[kPacketNumberHighByte] + p[kPacketNumberLowByte] == k;
 }

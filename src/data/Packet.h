@@ -16,9 +16,11 @@
 // DATA DUMP sends / DATA LOAD receives) is the 512 packets back to back,
 // packet 0 first: 70656 bytes, no header, trailer or checksum.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace varlox {
 
@@ -66,6 +68,23 @@ inline constexpr std::array<std::uint8_t, 8> kDumpRequest{
 constexpr std::uint8_t PacketNumberHigh(int k) { return static_cast<std::uint8_t>(k / 128); }
 /// Low 7 bits of packet number k (byte 8 of the packet).
 constexpr std::uint8_t PacketNumberLow(int k) { return static_cast<std::uint8_t>(k % 128); }
+
+/// Writes packet k whole: the header, the packet number, the 128 data bytes
+/// of `data` and the closing F7.
+constexpr void WritePacket(std::span<std::uint8_t, kPacketSize> out, int k,
+                           std::span<const std::uint8_t, kDataBytes> data) {
+    std::copy(kPacketHeader.begin(), kPacketHeader.end(), out.begin());
+    out[kPacketNumberHighByte] = PacketNumberHigh(k);
+    out[kPacketNumberLowByte] = PacketNumberLow(k);
+    std::copy(data.begin(), data.end(), out.begin() + kDataOffset);
+    out[kPacketEndByte] = kSysExEnd;
+}
+
+/// True when a packet starts with the seven header bytes and ends in F7
+/// (its packet number and data bytes are not looked at).
+constexpr bool HasPacketFraming(std::span<const std::uint8_t, kPacketSize> p) {
+    return std::equal(kPacketHeader.begin(), kPacketHeader.end(), p.begin()) && p[kPacketEndByte] == kSysExEnd;
+}
 
 // ---- The packet map -------------------------------------------------------
 

@@ -23,14 +23,9 @@ void SimulatedUnit::attach(FakeMidiBackend &backend, int outputId, int inputId)
 
 std::vector<std::uint8_t> SimulatedUnit::serialisedImage() const
 {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(kImageSize);
-    for (int k = 0; k < kPacketCount; ++k) {
-        bytes.insert(bytes.end(), kPacketHeader.begin(), kPacketHeader.end());
-        bytes.insert(bytes.end(), {PacketNumberHigh(k), PacketNumberLow(k)});
-        bytes.insert(bytes.end(), image[k].begin(), image[k].end());
-        bytes.push_back(kSysExEnd);
-    }
+    std::vector<std::uint8_t> bytes(kImageSize);
+    for (int k = 0; k < kPacketCount; ++k)
+        WritePacket(std::span(bytes).subspan(std::size_t(k) * kPacketSize).first<kPacketSize>(), k, image[k]);
     return bytes;
 }
 
@@ -60,14 +55,12 @@ void SimulatedUnit::receive(std::span<const std::uint8_t> message)
     // A byte of 128 or more amid the data would end the message on a MIDI
     // cable, so such a packet never arrives whole.
     const bool isPacket = message.size() == std::size_t(kPacketSize) &&
-                          std::equal(kPacketHeader.begin(), kPacketHeader.end(), message.begin()) &&
-                          message[kPacketEndByte] == kSysExEnd &&
+                          HasPacketFraming(message.first<kPacketSize>()) &&
                           std::all_of(message.begin() + 1, message.begin() + kPacketEndByte,
                                       [](std::uint8_t b) { return b < 0x80; });
     if (isPacket) {
-        const int high = message[kPacketNumberHighByte], low = message[kPacketNumberLowByte];
-        const int k = high * 128 + low;
-        if (high < 128 && low < 128 && k < kPacketCount) {
+        const int k = message[kPacketNumberHighByte] * 128 + message[kPacketNumberLowByte];
+        if (k < kPacketCount) {
             std::copy_n(message.begin() + kDataOffset, kDataBytes, image[k].begin());
             packetsReceived.push_back(k);
             return;
