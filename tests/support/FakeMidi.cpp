@@ -1,7 +1,5 @@
 #include "support/FakeMidi.h"
 
-#include "midi/core/SysEx.h"
-
 #include <algorithm>
 
 namespace {
@@ -42,8 +40,7 @@ public:
         // As the library: it sends from an F0 up to the first F7 and knows
         // no length; anything else is refused and nothing goes out.
         const bool whole = !message.empty() && message.front() == varlox::kSysExStart &&
-                           message.back() == varlox::kSysExEnd &&
-                           std::count(message.begin(), message.end(), varlox::kSysExEnd) == 1;
+                           midi::sysExLength(message) == message.size();
         const int result = whole ? b->writeResult : midi::kErrorBadData;
         b->writes.push_back({m_id, {message.begin(), message.end()}, result});
         if (whole)
@@ -133,8 +130,7 @@ private:
                 return;
             }
             m_inSysEx = false; // another status byte ends the data; its unfinished word is lost
-            m_word = {};
-            m_filled = 0;
+            m_packer.clear();
         }
         if (status == varlox::kSysExStart) {
             m_inSysEx = true;
@@ -154,26 +150,18 @@ private:
     void takeSysEx(std::uint32_t word)
     {
         const midi::EventBytes bytes = midi::unpackEventWord(word);
-        const auto end = std::find(bytes.begin(), bytes.end(), varlox::kSysExEnd);
-        const auto message = std::span(bytes.begin(), end == bytes.end() ? end : end + 1);
-        const bool leavesOut =
-            std::any_of(message.begin(), message.end(), [this](std::uint8_t b) { return b >= 0xF8 && blocked(b); });
-        if (m_filled == 0 && !leavesOut) {
-            m_inSysEx = end == bytes.end();
+        const auto length = midi::sysExLength(bytes);
+        m_inSysEx = !length;
+        const auto message = std::span(bytes).first(length.value_or(bytes.size()));
+        const auto leftOut = [this](std::uint8_t b) { return b >= 0xF8 && blocked(b); };
+        if (m_packer.size() == 0 && std::none_of(message.begin(), message.end(), leftOut)) {
             deliverSysEx(word);
             return;
         }
-        for (std::uint8_t b : message) {
-            if (b >= 0xF8 && blocked(b))
-                continue;
-            m_word[m_filled++] = b;
-            if (m_filled == 4 || b == varlox::kSysExEnd) {
-                deliverSysEx(midi::packEventWord(m_word));
-                m_word = {};
-                m_filled = 0;
-            }
-        }
-        m_inSysEx = end == bytes.end();
+        for (std::uint8_t b : message)
+            if (!leftOut(b))
+                if (const auto packed = m_packer.add(b))
+                    deliverSysEx(*packed);
     }
 
     void deliverSysEx(std::uint32_t word)
@@ -188,12 +176,28 @@ private:
     bool m_open = true;
     std::int32_t m_filter = kFilterActiveSensing;
     bool m_inSysEx = false;
-    midi::EventBytes m_word{}; // System Exclusive bytes not yet delivered
-    int m_filled = 0;
+    SysExWordPacker m_packer; // System Exclusive bytes not yet delivered
     std::deque<std::uint32_t> m_ready; // events the input delivers next
 };
 
 } // namespace
+
+std::optional<std::uint32_t> SysExWordPacker::add(std::uint8_t byte)
+{
+    m_word[m_filled++] = byte;
+    if (m_filled < 4 && byte != varlox::kSysExEnd)
+        return std::nullopt;
+    return flush();
+}
+
+std::optional<std::uint32_t> SysExWordPacker::flush()
+{
+    if (m_filled == 0)
+        return std::nullopt;
+    const std::uint32_t word = midi::packEventWord(m_word);
+    clear();
+    return word;
+}
 
 void FakeWire::queueBytes(std::span<const std::uint8_t> bytes)
 {

@@ -13,6 +13,7 @@
 // only F7, as the library sends it; anything else is refused (bad data).
 
 #include "midi/MidiBackend.h"
+#include "midi/core/SysEx.h"
 
 #include <cstdint>
 #include <deque>
@@ -23,6 +24,25 @@
 #include <span>
 #include <string>
 #include <vector>
+
+// Packs System Exclusive bytes into input event words as the library does:
+// a word is complete with its fourth byte or with an F7; the bytes it lacks
+// are zeros.
+class SysExWordPacker {
+public:
+    // Adds one byte; gives the word it completed, if it completed one.
+    std::optional<std::uint32_t> add(std::uint8_t byte);
+    // Gives the word begun but not completed, if any, and starts afresh.
+    std::optional<std::uint32_t> flush();
+    // Drops the word begun.
+    void clear() { m_word = {}; m_filled = 0; }
+    // Bytes in the word begun.
+    int size() const { return m_filled; }
+
+private:
+    midi::EventBytes m_word{};
+    int m_filled = 0;
+};
 
 // The far end of one fake device.
 class FakeMidiEndpoint {

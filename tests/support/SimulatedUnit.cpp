@@ -81,25 +81,16 @@ void SimulatedUnit::answerDumpRequest(std::span<const std::uint8_t>)
     // message cut short never delivers its incomplete last event.
     const std::vector<std::uint8_t> bytes = answerBytes();
     std::vector<std::uint32_t> words;
-    midi::EventBytes word{};
-    int filled = 0;
-    int wordCount = 0;
-    const int clockEvery = misbehave.realTimeInsideWords;
-    auto flush = [&] {
-        words.push_back(midi::packEventWord(word));
-        word = {};
-        filled = 0;
-        ++wordCount;
-    };
+    SysExWordPacker packer;
+    const std::size_t clockEvery = std::size_t(std::max(misbehave.realTimeInsideWords, 0));
     for (std::uint8_t b : bytes) {
-        if (b == kSysExStart && filled > 0)
-            flush(); // an unfinished message: its remainder goes out as is
-        if (filled == 1 && clockEvery > 0 && wordCount % clockEvery == clockEvery - 1) {
-            word[filled++] = kTimingClock;
-        }
-        word[filled++] = b;
-        if (filled == 4 || b == kSysExEnd)
-            flush();
+        if (b == kSysExStart)
+            if (const auto unfinished = packer.flush())
+                words.push_back(*unfinished); // an unfinished message: its remainder goes out as is
+        if (packer.size() == 1 && clockEvery > 0 && words.size() % clockEvery == clockEvery - 1)
+            packer.add(kTimingClock);
+        if (const auto word = packer.add(b))
+            words.push_back(*word);
     }
     if (const int between = misbehave.realTimeBetweenEvents; between > 0) {
         std::vector<std::uint32_t> mixed;
