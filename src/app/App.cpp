@@ -22,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <utility>
+
 namespace {
 
 const QString kSyxFilter = QStringLiteral("Syx File (*.syx)");
@@ -144,26 +146,15 @@ void App::Event_Open()
 
 void App::createListRows()
 {
-    auto list = [this](const char *name) {
-        QListWidget *l = m_window->control<QListWidget>(QLatin1String(name));
-        return std::pair{l, QSignalBlocker(l)};
+    const std::pair<const char *, int> lists[] = {
+        {"List_Preset", 361}, {"List_AvPreset", 360}, {"List_PresetInSong", 5}, {"List_Song", 99},
+        {"List_AvSong", 99},  {"List_Set", 40},       {"List_SongInSet", 40},
     };
-    // All rows of a list in one insertion: the view lays itself out once.
-    auto addRows = [](QListWidget *l, int n) { l->addItems(QStringList(n)); };
-    auto [preset, b1] = list("List_Preset");
-    auto [avPreset, b2] = list("List_AvPreset");
-    auto [presetInSong, b3] = list("List_PresetInSong");
-    auto [song, b4] = list("List_Song");
-    auto [avSong, b5] = list("List_AvSong");
-    auto [set, b6] = list("List_Set");
-    auto [songInSet, b7] = list("List_SongInSet");
-    addRows(preset, 361);
-    addRows(avPreset, 360);
-    addRows(presetInSong, 5);
-    addRows(song, 99);
-    addRows(avSong, 99);
-    addRows(set, 40);
-    addRows(songInSet, 40);
+    for (const auto &[name, rows] : lists) {
+        QListWidget *list = m_window->control<QListWidget>(QLatin1String(name));
+        const QSignalBlocker block(list);
+        list->addItems(QStringList(rows)); // all rows in one insertion: the view lays itself out once
+    }
 }
 
 void App::InitialComboBox()
