@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 struct AppFixture : ::testing::Test {
     ScriptedPrompts *prompts = nullptr;

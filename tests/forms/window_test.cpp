@@ -194,7 +194,7 @@ TEST(WindowControls, StandAtTheirWindowCoordinates)
     EXPECT_EQ(window.control<QWidget>("PresetTitleNumber")->parentWidget()->objectName(), "GroupBox1");
 }
 
-// Controls per container as the page descriptions count them.
+// Controls per container, by class, on the PRESET SETTING page.
 TEST(WindowControls, CountsPerContainer)
 {
     struct Count {
