@@ -82,8 +82,6 @@ App::App(std::unique_ptr<MidiBackend> midi, std::unique_ptr<Prompts> prompts)
     m_window = std::make_unique<Window1>();
     m_menuBar = std::make_unique<MenuBar1>(m_window->menuBar());
     AddMenuHandlers();
-    if (auto *qt = dynamic_cast<QtPrompts *>(m_prompts.get()))
-        qt->setParent(m_window.get());
 
     // The editors bind their handlers on the window's router; none of them
     // runs before the user acts.
@@ -100,7 +98,10 @@ App::~App() = default;
 
 std::unique_ptr<App> App::createForProgram()
 {
-    auto app = std::make_unique<App>(std::make_unique<PortMidiBackend>(), std::make_unique<QtPrompts>());
+    auto prompts = std::make_unique<QtPrompts>();
+    QtPrompts &boxes = *prompts;
+    auto app = std::make_unique<App>(std::make_unique<PortMidiBackend>(), std::move(prompts));
+    boxes.setParent(&app->window()); // the boxes are centred on the main window
     app->start();
     return app;
 }
