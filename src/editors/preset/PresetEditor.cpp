@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kEntries = varlox::kPresetMessages;
-constexpr int kAvailablePresets = 360; // List_AvPreset has no row for the global preset
+constexpr int kAvailablePresets = varlox::kPresetPacketCount; // List_AvPreset has no row for the global preset
 constexpr int kCombinationBoxes = 18;
 const QColor kListBackground(235, 235, 235);
 
@@ -89,11 +89,12 @@ void PresetEditor::bindHandlers()
     static const char *const boxes[kCombinationBoxes] = {"L1", "L2", "L3", "L4", "L5", "L6", "OL", "OR", "F1",
                                                          "F2", "B1", "B2", "C1", "C2", "C3", "C4", "C5", "VL"};
     for (int n = 0; n < kCombinationBoxes; ++n)
-        events.bind(QLatin1String(boxes[n]) + QLatin1String("ChkBox_Action"), [this, g = n / 6](const EventArgs &) {
-            if (m_shown)
-                IaDataChange(g);
-            return false;
-        });
+        events.bind(QLatin1String(boxes[n]) + QLatin1String("ChkBox_Action"),
+                    [this, g = n / varlox::kCombinationItems](const EventArgs &) {
+                        if (m_shown)
+                            IaDataChange(g);
+                        return false;
+                    });
 
     // Selectors: Pc<n><column>_CmbBox, Cc<n><column>_CmbBox, the XPDL and tempo selectors.
     static const char *const pcColumns[] = {"Ch", "Num", "Msb", "Lsb"};
@@ -238,7 +239,7 @@ void PresetEditor::DisplayCombination()
     for (int g = 0; g < 3; ++g) {
         const auto items = varlox::DecodeCombination(m_module.SysExBuffer[r][g]);
         for (int k = 0; k < varlox::kCombinationItems; ++k) {
-            QCheckBox *box = m_arrays.SelectIa_ChkBox[6 * g + k];
+            QCheckBox *box = m_arrays.SelectIa_ChkBox[varlox::kCombinationItems * g + k];
             const QSignalBlocker block(box);
             box->setChecked(items[k]);
         }
@@ -252,7 +253,7 @@ void PresetEditor::IaDataChange(int g)
         return;
     std::array<bool, varlox::kCombinationItems> items{};
     for (int k = 0; k < varlox::kCombinationItems; ++k)
-        items[k] = m_arrays.SelectIa_ChkBox[6 * g + k]->isChecked();
+        items[k] = m_arrays.SelectIa_ChkBox[varlox::kCombinationItems * g + k]->isChecked();
     m_module.SysExBuffer[r][g] = varlox::EncodeCombination(items);
 }
 

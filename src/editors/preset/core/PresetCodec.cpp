@@ -110,8 +110,8 @@ std::string presetRowPrefix(int row)
 {
     if (row == kGlobalPresetRow)
         return " GLOB PRST  : ";
-    const int bank = row / 5 + 1;
-    const int number = row % 5 + 1;
+    const int bank = row / kPresetsPerBank + 1;
+    const int number = row % kPresetsPerBank + 1;
     return (bank < 10 ? " BK0" : " BK") + std::to_string(bank) + " PRST" + std::to_string(number) + " : ";
 }
 

@@ -14,6 +14,7 @@
 // A group whose values all lie in their lists is written back byte for byte.
 
 #include "app/core/ValueLists.h"
+#include "data/Packet.h"
 #include "data/Records.h"
 
 #include <array>
@@ -24,12 +25,14 @@
 
 namespace preset {
 
-using Record = std::span<std::uint8_t, 128>;
-using ConstRecord = std::span<const std::uint8_t, 128>;
+using Record = std::span<std::uint8_t, varlox::kDataBytes>;
+using ConstRecord = std::span<const std::uint8_t, varlox::kDataBytes>;
 using valuelists::ListKind;
 
-inline constexpr int kPresetRows = 361;        // 360 presets + the global preset
-inline constexpr int kGlobalPresetRow = 360;
+// Row r of the preset list shows the record of packet r: the 360 presets,
+// then the global preset.
+inline constexpr int kGlobalPresetRow = varlox::kGlobalPresetPacket;
+inline constexpr int kPresetRows = kGlobalPresetRow + 1;
 constexpr bool isPresetRow(std::int64_t row) { return row >= 0 && row < kPresetRows; }
 
 // The value list of each field, in the order of the decoded copies.
