@@ -152,12 +152,8 @@ void PresetEditor::DisplayPresetLists()
 {
     const QSignalBlocker blockPreset(m_listPreset);
     const QSignalBlocker blockAv(m_listAvPreset);
-    for (int r = 0; r < preset::kPresetRows; ++r) {
-        const QString text = rowText(r, QString::fromLatin1(preset::displayedTitle(m_module.SysExBuffer[r])));
-        setRowText(m_listPreset, r, text);
-        if (r < kAvailablePresets)
-            setRowText(m_listAvPreset, r, text);
-    }
+    for (int r = 0; r < preset::kPresetRows; ++r)
+        setPresetListRows(r, QString::fromLatin1(preset::displayedTitle(m_module.SysExBuffer[r])));
     m_listPreset->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     m_shown = true;
     DisplayPresetTitle(0);
@@ -205,13 +201,19 @@ void PresetEditor::List_Preset_Change()
 
 // ---- Title ------------------------------------------------------------------
 
-// Rewrites every row that names preset `row` with `title` as its title part.
-void PresetEditor::writePresetRows(int row, const QString &title)
+// The rows of preset `row` in List_Preset and List_AvPreset, with `title` as their title part.
+void PresetEditor::setPresetListRows(int row, const QString &title)
 {
     const QString text = rowText(row, title);
     setRowText(m_listPreset, row, text);
     if (row < kAvailablePresets)
         setRowText(m_listAvPreset, row, text);
+}
+
+// Rewrites every row that names preset `row` with `title` as its title part.
+void PresetEditor::writePresetRows(int row, const QString &title)
+{
+    setPresetListRows(row, title);
     for (int k = 0; k < static_cast<int>(m_module.PresetInSong.size()); ++k)
         if (m_module.PresetInSong[k] == row)
             setRowText(m_listPresetInSong, k, QString::fromLatin1(preset::slotRowPrefix(k)) + title);

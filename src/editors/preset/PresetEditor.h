@@ -72,6 +72,7 @@ private:
     void showCcEntry(int i);
     void showXpdl();
     void showTempo();
+    void setPresetListRows(int row, const QString &title);
     void writePresetRows(int row, const QString &title);
 
     Window1 &m_window;
