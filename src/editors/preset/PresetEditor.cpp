@@ -188,10 +188,6 @@ void PresetEditor::List_Preset_Change()
     if (row < 0)
         return; // the list has no rows
     m_module.PresetNumber = row;
-    {
-        const QSignalBlocker block(m_title);
-        m_title->clear();
-    }
     DisplayPresetTitle(m_module.PresetNumber);
     DisplayCombination();
     DisplayPresetComboBox();
