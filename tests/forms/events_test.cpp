@@ -43,7 +43,7 @@ TEST(BuildingTheForm, DispatchesNoEvent)
     QWidget area;
     area.resize(1150, 770);
     const auto built = forms::buildForm(&area, forms::mainWindowRows(), router);
-    EXPECT_EQ(built.size(), forms::mainWindowRows().size());
+    EXPECT_EQ(built.size(), 402u);
     area.show();
     QApplication::processEvents();
     EXPECT_TRUE(spy.seen.isEmpty()) << spy.seen.join(", ").toStdString();
@@ -52,6 +52,7 @@ TEST(BuildingTheForm, DispatchesNoEvent)
 TEST_F(WindowEvents, ShowingTheWindowDispatchesNoEvent)
 {
     formtest::showActive(window);
+    EXPECT_TRUE(spy.seen.isEmpty()) << spy.seen.join(", ").toStdString();
     window.control<QTabWidget>("TabPanel2")->setCurrentIndex(1);
     window.control<QTabWidget>("TabPanel1")->setCurrentIndex(2);
     QApplication::processEvents();

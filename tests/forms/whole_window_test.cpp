@@ -3,7 +3,6 @@
 #include "FormTestSupport.h"
 
 #include "forms/Canvas.h"
-#include "forms/FormBuilder.h"
 #include "forms/Window1.h"
 
 #include <QApplication>
@@ -317,26 +316,6 @@ TEST_F(WholeWindowForm, PortMenusStartUnselectedAndStayEnabledWithTheTabPanelDis
         EXPECT_TRUE(control(name)->isEnabled()) << name;
     for (const char *name : {"Order0000_PB", "MixBtn", "CcL1Ch_CmbBox", "MidiInCh_CmbBox", "List_Song"})
         EXPECT_FALSE(control(name)->isEnabled()) << name;
-}
-
-TEST(WholeWindowBuild, BuildingAndShowingDispatchesNoEvent)
-{
-    QStringList dispatched;
-    EventRouter router;
-    router.setObserver([&](const QString &name) { dispatched << name; });
-    QWidget content;
-    content.resize(1150, 770);
-    const auto built = forms::buildForm(&content, forms::mainWindowRows(), router);
-    EXPECT_EQ(built.size(), 402u);
-    content.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(dispatched.isEmpty()) << dispatched.join(' ').toStdString();
-
-    Window1 window;
-    window.events().setObserver([&](const QString &name) { dispatched << name; });
-    window.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(dispatched.isEmpty()) << dispatched.join(' ').toStdString();
 }
 
 } // namespace
