@@ -68,13 +68,13 @@ void SimulatedUnit::receive(std::span<const std::uint8_t> message)
     }
     if (std::equal(message.begin(), message.end(), kDumpRequest.begin(), kDumpRequest.end())) {
         ++dumpRequests;
-        answerDumpRequest(message);
+        answerDumpRequest();
         return;
     }
     firmware.emplace_back(message.begin(), message.end());
 }
 
-void SimulatedUnit::answerDumpRequest(std::span<const std::uint8_t>)
+void SimulatedUnit::answerDumpRequest()
 {
     // Cut the answer into events as the library does: every message starts
     // a new event, the last event of a message is padded with zeros, and a

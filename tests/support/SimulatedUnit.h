@@ -78,7 +78,7 @@ public:
     void queueEvents(std::span<const std::uint32_t> words);
 
 private:
-    void answerDumpRequest(std::span<const std::uint8_t> request);
+    void answerDumpRequest();
     void release();
 
     std::deque<std::uint32_t> m_queued;   // sent by the unit, not yet arrived
