@@ -62,7 +62,7 @@ void SongDefaults(DataRow &d, int k) {
         d[at + kSongSlotTempoHigh] = 1;
         d[at + kSongSlotTempoLow] = 83;
     }
-    const int song = k - kGlobalPresetPacket; // 1..99
+    const int song = k - kFirstSongPacket + 1; // 1..99
     const char title[kTitleLength] = {' ', ' ', ' ', ' ', ' ', ' ', 'S', 'O', 'N', 'G',
                                       Digit(song / 10), Digit(song % 10)};
     PutText(d, kSongTitle, std::string_view(title, kTitleLength));
