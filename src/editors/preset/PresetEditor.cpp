@@ -342,8 +342,9 @@ void PresetEditor::XpdlChanged(int k)
 void PresetEditor::PresetBpmChanged(int n)
 {
     const int field = n == 0 ? 0 : 1;
-    const std::int64_t value = field == 0 ? m_arrays.SelectBpmP_CmbBox[0]->currentIndex()
-                                          : m_arrays.SelectBpmP_CmbBox[1]->currentIndex() + std::int64_t{varlox::kPresetTempoMin};
+    const std::int64_t position = m_arrays.SelectBpmP_CmbBox[field]->currentIndex();
+    // The decoded copy holds the source as its list position, the tempo as the BPM itself.
+    const std::int64_t value = field == 0 ? position : position + varlox::kPresetTempoMin;
     if (editEntry(m_module.PresetBpm, field, value, preset::encodeTempo))
         showTempo();
 }
