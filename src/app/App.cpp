@@ -3,7 +3,7 @@
 #include "app/MenuBar1.h"
 #include "app/QtPrompts.h"
 #include "app/Window5.h"
-#include "app/core/ValueLists.h"
+#include "data/ValueLists.h"
 #include "data/Module1.h"
 #include "data/SyxFile.h"
 #include "editors/preset/PresetEditor.h"

@@ -1,6 +1,6 @@
 #include "app/ControlArrays.h"
 
-#include "app/core/ValueLists.h"
+#include "data/ValueLists.h"
 #include "forms/Canvas.h"
 
 #include <QCheckBox>

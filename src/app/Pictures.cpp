@@ -1,6 +1,6 @@
 #include "app/Pictures.h"
 
-#include "app/PictureNames.h"
+#include "forms/core/PictureCatalogue.h"
 
 #include <QPixmapCache>
 #include <QSet>

@@ -2,7 +2,7 @@
 #include "AppFixture.h"
 
 #include "app/MenuBar1.h"
-#include "app/core/ValueLists.h"
+#include "data/ValueLists.h"
 #include "forms/Canvas.h"
 #include "forms/EventRouter.h"
 

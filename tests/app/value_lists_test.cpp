@@ -1,6 +1,6 @@
 // The selectors' value lists: row counts and sample rows as the unit's data
 // format needs them (a row's position is the stored value).
-#include "app/core/ValueLists.h"
+#include "data/ValueLists.h"
 
 #include <gtest/gtest.h>
 
@@ -135,5 +135,15 @@ TEST(ValueLists, NumberRunsAreAscendingWithoutPadding)
         const auto &list = rows(*kindOf(r.selector));
         for (int v = r.first; v <= r.last; ++v)
             ASSERT_EQ(list[v - r.first], std::to_string(v));
+    }
+}
+
+// The codecs clamp by the row counts alone; they must be the lists' own.
+TEST(ValueListsTest, RowCountsAreTheListsOwn)
+{
+    for (int k = 0; k <= static_cast<int>(valuelists::ListKind::SetCopy); ++k) {
+        const auto kind = static_cast<valuelists::ListKind>(k);
+        SCOPED_TRACE(k);
+        EXPECT_EQ(valuelists::rowCount(kind), static_cast<int>(rows(kind).size()));
     }
 }

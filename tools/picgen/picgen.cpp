@@ -2,7 +2,7 @@
 //
 //   picgen <output folder>
 //
-// Writes <name>.png for every picture of the catalogue (app/PictureNames.h),
+// Writes <name>.png for every picture of the catalogue (forms/core/PictureCatalogue.h),
 // varlox_pictures.qrc listing them under the prefix /pictures, and
 // contact_sheet.png showing every picture with its name under it.
 //
@@ -20,7 +20,7 @@
 // so a line that leaves one cell at the top enters the cell above at the bottom
 // at the same x.
 
-#include "app/PictureNames.h"
+#include "forms/core/PictureCatalogue.h"
 
 #include <QDir>
 #include <QFile>

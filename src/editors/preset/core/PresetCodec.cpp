@@ -9,16 +9,12 @@ using namespace varlox;
 
 namespace {
 
-std::int64_t clampTo(std::int64_t p, ListKind kind) { return std::clamp<std::int64_t>(p, 0, listRows(kind) - 1); }
+std::int64_t clampTo(std::int64_t p, ListKind kind) { return std::clamp<std::int64_t>(p, 0, valuelists::rowCount(kind) - 1); }
 // A channel keeps the bits that name it; bits above belong to no field.
 std::int64_t channelBits(std::int64_t p) { return static_cast<std::int64_t>(static_cast<std::uint64_t>(p) & 15u); }
 int narrow(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, 1 << 16)); }
 
 } // namespace
-
-int listRows(ListKind kind) { return static_cast<int>(valuelists::rows(kind).size()); }
-
-bool inList(std::int64_t p, ListKind kind) { return p >= 0 && p < listRows(kind); }
 
 PcEntry decodePc(ConstRecord rec, int i)
 {
@@ -89,7 +85,7 @@ TempoFields decodeTempo(ConstRecord rec)
 TempoFields encodeTempo(Record rec, TempoFields t)
 {
     t[0] = clampTo(t[0], kTempoLists[0]);
-    t[1] = std::clamp<std::int64_t>(t[1], kPresetTempoMin, kPresetTempoMin + listRows(kTempoLists[1]) - 1);
+    t[1] = std::clamp<std::int64_t>(t[1], kPresetTempoMin, kPresetTempoMin + valuelists::rowCount(kTempoLists[1]) - 1);
     const auto bytes = EncodePresetTempo({static_cast<int>(t[0]), static_cast<int>(t[1])});
     rec[kPresetBpmFlags] = bytes[0];
     rec[kPresetBpm] = bytes[1];

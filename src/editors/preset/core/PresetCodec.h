@@ -13,7 +13,7 @@
 // keeps its low four bits, every other value is clamped to its list's range.
 // A group whose values all lie in their lists is written back byte for byte.
 
-#include "app/core/ValueLists.h"
+#include "data/ValueLists.h"
 #include "data/Packet.h"
 #include "data/Records.h"
 
@@ -51,10 +51,9 @@ using CcEntry = std::array<std::int64_t, 3>;
 using XpdlFields = std::array<std::int64_t, 6>;
 using TempoFields = std::array<std::int64_t, 2>;
 
-// Rows of a value list.
-int listRows(ListKind kind);
-// True when position p is a row of the list.
-bool inList(std::int64_t p, ListKind kind);
+// Rows of a value list, and whether a position is one of them.
+constexpr int listRows(ListKind kind) { return valuelists::rowCount(kind); }
+using valuelists::inList;
 // The list position the tempo selector shows for a BPM.
 constexpr std::int64_t tempoPosition(std::int64_t bpm) { return bpm - varlox::kPresetTempoMin; }
 

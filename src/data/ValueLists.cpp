@@ -1,4 +1,4 @@
-#include "app/core/ValueLists.h"
+#include "data/ValueLists.h"
 
 #include <array>
 #include <cstdio>

@@ -9,6 +9,7 @@
 // kind, so filling the window is one loop.
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,6 +59,47 @@ inline constexpr std::array<const char *, 20> globalTargets = {
 
 // The rows of a list kind, built on first use.
 const std::vector<std::string> &rows(ListKind kind);
+
+// The number of rows of a list kind, without building its texts: the byte
+// codecs bring stored values into their lists with it.
+constexpr int rowCount(ListKind kind)
+{
+    switch (kind) {
+    case ListKind::Source: return 2;
+    case ListKind::NumberOff: return 129;
+    case ListKind::ProgramNumber: return 129;
+    case ListKind::Number: return 128;
+    case ListKind::StartValue: return 130;
+    case ListKind::Channel: return 16;
+    case ListKind::InputChannel: return 17;
+    case ListKind::OutputMode: return 2;
+    case ListKind::PresetTempo: return 171;
+    case ListKind::SongTempo: return 172;
+    case ListKind::OperateMode: return 42;
+    case ListKind::Clickless: return 3;
+    case ListKind::HoldBankDown: return 2;
+    case ListKind::MutePosition: return 3;
+    case ListKind::MaxBankNum: return 72;
+    case ListKind::DupPcSend: return 2;
+    case ListKind::TempoSyncWith: return 4;
+    case ListKind::TempoSyncTime: return 3;
+    case ListKind::XpdlRate: return 50;
+    case ListKind::FuncSwitch: return 3;
+    case ListKind::IsoOutSource: return 4;
+    case ListKind::LoopReturn: return 2;
+    case ListKind::OffOn: return 2;
+    case ListKind::GlobalPreset: return 2;
+    case ListKind::LpOnMute: return 7;
+    case ListKind::GroupSelect: return 5;
+    case ListKind::PresetCopy: return 361;
+    case ListKind::SongCopy: return 99;
+    case ListKind::SetCopy: return 40;
+    }
+    return 0;
+}
+
+// True when position p is a row of the list.
+constexpr bool inList(std::int64_t p, ListKind kind) { return p >= 0 && p < rowCount(kind); }
 
 struct SelectorList {
     std::string name; // the selector control's name
