@@ -1,6 +1,6 @@
 // Cost of fetching named pictures: the first load of every picture, and the
 // fetches of one full routing panel repaint (54 cells) once they are loaded.
-#include "app/Pictures.h"
+#include "forms/Pictures.h"
 
 #include <QGuiApplication>
 #include <QPixmapCache>
@@ -8,23 +8,27 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <vector>
 
 static void BM_LoadEveryPictureCold(benchmark::State &state)
 {
     for (auto _ : state) {
         QPixmapCache::clear();
-        for (const QString &name : pictures::names())
-            benchmark::DoNotOptimize(pictures::get(name));
+        for (const pictures::PictureEntry &e : pictures::catalogue)
+            benchmark::DoNotOptimize(pictures::get(e.id));
     }
 }
 BENCHMARK(BM_LoadEveryPictureCold)->Unit(benchmark::kMicrosecond);
 
 static void BM_PanelRepaintFetches(benchmark::State &state)
 {
-    const QStringList cells{"LpBlank1", "SignalBlank", "Mono0", "L1", "L2", "MIX00", "MIX01", "DryM", "MIX05",
-                            "MIX04",    "L3",          "L4",    "BM", "VL", "L5",    "L6"};
-    for (const QString &name : cells)
-        pictures::get(name);
+    using pictures::PictureId;
+    const std::vector<PictureId> cells{PictureId::LpBlank1, PictureId::SignalBlank, PictureId::Mono0, PictureId::L1,
+                                       PictureId::L2,       PictureId::MIX00,       PictureId::MIX01, PictureId::DryM,
+                                       PictureId::MIX05,    PictureId::MIX04,       PictureId::L3,    PictureId::L4,
+                                       PictureId::BM,       PictureId::VL,          PictureId::L5,    PictureId::L6};
+    for (PictureId id : cells)
+        pictures::get(id);
     for (auto _ : state)
         for (int i = 0; i < 54; ++i)
             benchmark::DoNotOptimize(pictures::get(cells[i % cells.size()]));

@@ -9,7 +9,7 @@
 // (Peak memory at start-up: bench_startup_memory, a fresh process.)
 // Runs under whatever platform QT_QPA_PLATFORM names (offscreen works).
 #include "app/App.h"
-#include "app/Prompts.h"
+#include "ui/Prompts.h"
 #include "data/Module1.h"
 #include "forms/Window1.h"
 #include "midi/MidiBackend.h"

@@ -1,26 +1,27 @@
 #include "app/App.h"
 
 #include "app/MenuBar1.h"
-#include "app/QtPrompts.h"
+#include "app/MidiPorts.h"
 #include "app/Window5.h"
-#include "data/ValueLists.h"
 #include "data/Module1.h"
 #include "data/SyxFile.h"
 #include "editors/preset/PresetEditor.h"
+#include "editors/songset/SongSetEditor.h"
 #include "forms/Canvas.h"
+#include "forms/ControlArrays.h"
+#include "forms/Pictures.h"
 #include "forms/Window1.h"
+#include "forms/core/SelectorLists.h"
 #include "midi/MidiKit.h"
-#include "midi/MidiPorts.h"
 #include "midi/PortMidiBackend.h"
+#include "ui/QtPrompts.h"
 
 #include <QAbstractListModel>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHash>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
-#include <QTabWidget>
 
 #include <utility>
 
@@ -82,15 +83,18 @@ App::App(std::unique_ptr<MidiBackend> midi, std::unique_ptr<Prompts> prompts)
     m_window = std::make_unique<Window1>();
     m_menuBar = std::make_unique<MenuBar1>(m_window->menuBar());
     AddMenuHandlers();
+    m_arrays = std::make_unique<ControlArrays>(*m_window);
 
     // The editors bind their handlers on the window's router; none of them
     // runs before the user acts.
-    m_preset = std::make_unique<PresetEditor>(*m_window, *m_module, m_arrays, *m_prompts);
-    // A preset chosen in the preset list is shown on the preset page by the
-    // preset editor, then here: ROUTING DISPLAY STEPS of a preset selection go
-    // in this hook once the routing editor exists, in exactly this order:
-    //   SelectBit = 0; LoopOrderRead(); LoopOrderLineCheck(); DisplayLoopOrder();
-    m_preset->setPresetShownHook([] {});
+    m_preset = std::make_unique<PresetEditor>(*m_window, *m_module, *m_arrays, *m_prompts);
+    m_songSet = std::make_unique<SongSetEditor>(*m_window, *m_module);
+    m_editors = {m_preset.get(), m_songSet.get()};
+
+    // What one editor tells the others.
+    QObject::connect(m_preset.get(), &PresetEditor::presetTitleChanged, m_songSet.get(),
+                     &SongSetEditor::presetTitleChanged);
+
     BindMidiPortHandlers(m_window->events(), *m_module);
 }
 
@@ -134,13 +138,11 @@ void App::Event_Open()
     Window1 &w = *m_window;
     varlox::Module1 &m = *m_module;
 
-    m_arrays.build([&w](const QString &name) { return w.hasControl(name) ? w.control<QWidget>(name) : nullptr; });
-    w.control<forms::Canvas>(QStringLiteral("Canvas2"))->setPicture(QStringLiteral("Editor"));
-    w.control<forms::Canvas>(QStringLiteral("Canvas1"))->setPicture(QStringLiteral("Guitar"));
+    w.control<forms::Canvas>(QStringLiteral("Canvas2"))->setPicture(pictures::PictureId::Editor);
+    w.control<forms::Canvas>(QStringLiteral("Canvas1"))->setPicture(pictures::PictureId::Guitar);
     createListRows();
     ListMidiDevices(*m_midiKit, w.control<QComboBox>(QStringLiteral("ChooseMidiIn_PopMenu")),
                     w.control<QComboBox>(QStringLiteral("ChooseMidiOut_PopMenu")), m);
-    ErrorCode = 0;
     InitialComboBox();
     MenuNew(); // the built-in defaults, shown as File New shows them
 }
@@ -187,37 +189,14 @@ void App::InitialComboBox()
 
 void App::InitialDisplay()
 {
-    varlox::Module1 &m = *m_module;
-    m.PresetNumber = 0;
-    m.SongNumber = 0;
-    m.SetNumber = 0;
-    for (const char *title : {"TxtPresetTitle", "TxtSongTitle"}) {
-        QLineEdit *field = m_window->control<QLineEdit>(QLatin1String(title));
-        const QSignalBlocker block(field);
-        field->setText(QString());
-    }
-
-    m_preset->DisplayPresetLists();
-    m_preset->DisplayCombination();
-    m_preset->DisplayPresetComboBox();
-
-    // LATER EDITORS' DISPLAY STEPS go here, in exactly this order, once
-    // their editors exist:
-    //   routing editor:  SelectBit = 0; LoopOrderRead(); LoopOrderLineCheck(); DisplayLoopOrder();
-    //   global editor:   DisplayGlobalComboBox(); DisplayUtiliity();
-    //   song/set editor: DisplaySongSetLists(); DisplayPresetInSong(); DisplaySongInSet();
+    for (Editor *editor : m_editors)
+        editor->displayAll();
 }
 
 void App::resetCopyTargets()
 {
-    for (const char *name : {"PresetCopy_CmbBox", "SongCopy_CmbBox", "SetCopy_CmbBox"}) {
-        QComboBox *box = m_window->control<QComboBox>(QLatin1String(name));
-        const QSignalBlocker block(box);
-        box->setCurrentIndex(0);
-    }
-    m_module->PresetCopy = 0;
-    m_module->SongCopy = 0;
-    m_module->SetCopy = 0;
+    for (Editor *editor : m_editors)
+        editor->resetCopyTargets();
 }
 
 // ---- Menu actions -------------------------------------------------------------------

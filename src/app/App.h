@@ -3,24 +3,25 @@
 // the editors, the prompts and the MIDI layer, and carries the main window's
 // start-up, full display refresh, menu actions and file commands.
 //
-// Building it creates the main window with its controls and menu bar, binds
-// the menu items and lets the editors bind their handlers; start() then runs
-// the main window's open handler, once. main() gets both from
+// Building it creates the main window with its controls and menu bar, the
+// control arrays, and the editors, which bind their handlers; it binds the
+// menu items and connects the editors' notices to each other. start() then
+// runs the main window's open handler, once. main() gets both from
 // App::createForProgram(); tests build the App with their fakes, may look at
 // the built window, and call start() themselves.
 
-#include "app/ControlArrays.h"
-#include "app/Prompts.h"
+#include "ui/Prompts.h"
 
-#include <cstdint>
 #include <memory>
+#include <vector>
 
-class EventRouter;
+struct ControlArrays;
+class Editor;
 class MenuBar1;
 class MidiBackend;
 class MidiKit;
 class PresetEditor;
-class QComboBox;
+class SongSetEditor;
 class Window1;
 namespace varlox { struct Module1; }
 
@@ -41,7 +42,8 @@ public:
 
     Window1 &window() const { return *m_window; }
     varlox::Module1 &module() const { return *m_module; }
-    const ControlArrays &arrays() const { return m_arrays; }
+    const ControlArrays &arrays() const { return *m_arrays; }
+    PresetEditor &presetEditor() const { return *m_preset; }
     Prompts &prompts() const { return *m_prompts; }
     MenuBar1 &menuBar() const { return *m_menuBar; }
     MidiKit &midi() const { return *m_midiKit; }
@@ -50,8 +52,9 @@ public:
     // and an empty text. Runs no handler.
     void InitialComboBox();
 
-    // The full display refresh: every page from the data image, every list
-    // back to its first row. Writes nothing into the image.
+    // The full display refresh: every editor shows its page from the data
+    // image, in display order, every list back to its first row. Writes
+    // nothing into the image.
     void InitialDisplay();
 
     // Menu actions; each returns true (the choice was handled).
@@ -62,9 +65,6 @@ public:
     bool _DataDump_Action();
     bool _DataLoad_Action();
     bool _HelpInfo_Action();
-
-    // The routing editor's last error (0 none); reset at start-up.
-    std::int64_t ErrorCode = 0;
 
 private:
     void AddMenuHandlers();
@@ -77,7 +77,7 @@ private:
     bool MenuSaveAs();
     // New/Open's question: true when the command is to go on.
     bool askToSaveFirst();
-    // Puts the three copy-target selectors on their first row and the copy targets at 0.
+    // Every editor's copy targets back on their first row.
     void resetCopyTargets();
 
     std::unique_ptr<varlox::Module1> m_module;
@@ -86,7 +86,10 @@ private:
     std::unique_ptr<Prompts> m_prompts;
     std::unique_ptr<Window1> m_window;
     std::unique_ptr<MenuBar1> m_menuBar; // the menus live in the window's menu bar
-    ControlArrays m_arrays;
+    std::unique_ptr<ControlArrays> m_arrays;
     std::unique_ptr<PresetEditor> m_preset;
+    std::unique_ptr<SongSetEditor> m_songSet;
+    // The editors in display order: the full display shows them in this order.
+    std::vector<Editor *> m_editors;
     bool m_started = false;
 };

@@ -1,28 +1,38 @@
 #include "app/Window5.h"
 
-#include "forms/Canvas.h"
 #include "data/Version.h"
+#include "forms/Canvas.h"
 
-#include <QLabel>
+#include <string>
+#include <vector>
 
 namespace {
 
 QPointer<Window5> g_open; // the INFO dialog now open, if any
 
-struct LabelRow {
-    const char *name;
-    int left, top, width, height;
-    QString text;
-    int textSize;
-    bool bold;
-};
+// The dialog's controls, in design order. Text sizes are in pixels, as in
+// the main window.
+const std::vector<forms::ControlRow> &infoRows()
+{
+    using forms::Kind;
+    static const std::string version = std::string("Version : ") + varlox::kEditorVersion;
+    static const std::vector<forms::ControlRow> rows{
+        {1, "Label1", Kind::Label, nullptr, 0, 175, 25, 199, 31, 0, "VARLOX  EDITOR", true, 20},
+        {2, "Label2", Kind::Label, nullptr, 0, 200, 60, 147, 23, 0, version.c_str(), true, 13},
+        {3, "Label3", Kind::Label, nullptr, 0, 150, 95, 240, 20, 0, "Edit here, then DUMP it to the unit.", false, 12},
+        {4, "Label4", Kind::Label, nullptr, 0, 58, 137, 340, 20, 0, "Copyright \u00A9 2026 VARLOX. All rights reserved.",
+         false, 14},
+        {5, "Canvas1", Kind::Canvas, nullptr, 0, 58, 36, 80, 80, 0},
+    };
+    return rows;
+}
 
 } // namespace
 
 Window5::Window5(QWidget *tabPanel, QWidget *parent) : QDialog(parent), m_tabPanel(tabPanel)
 {
     Layout();
-    CreateControls();
+    m_form.build(this, infoRows());
     // Every way of closing a QDialog (close box, Escape) ends in finished().
     connect(this, &QDialog::finished, this, &Window5::Event_Close);
     Event_Open();
@@ -38,32 +48,9 @@ void Window5::Layout()
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void Window5::CreateControls()
-{
-    const LabelRow labels[] = {
-        {"Label1", 175, 25, 199, 31, QStringLiteral("VARLOX  EDITOR"), 20, true},
-        {"Label2", 200, 60, 147, 23, QStringLiteral("Version : ") + QLatin1String(varlox::kEditorVersion), 13, true},
-        {"Label3", 150, 95, 240, 20, QStringLiteral("Edit here, then DUMP it to the unit."), 12, false},
-        {"Label4", 58, 137, 340, 20, QStringLiteral("Copyright \u00A9 2026 VARLOX. All rights reserved."), 14, false},
-    };
-    for (const LabelRow &row : labels) {
-        auto *l = new QLabel(row.text, this);
-        l->setObjectName(QString::fromLatin1(row.name));
-        l->setGeometry(row.left, row.top, row.width, row.height);
-        QFont f = l->font();
-        f.setPixelSize(row.textSize); // text sizes in pixels, as in the main window
-        f.setBold(row.bold);
-        l->setFont(f);
-        l->setTextInteractionFlags(Qt::NoTextInteraction);
-    }
-    auto *logo = new forms::Canvas(this);
-    logo->setObjectName(QStringLiteral("Canvas1"));
-    logo->setGeometry(58, 36, 80, 80);
-}
-
 void Window5::Event_Open()
 {
-    findChild<forms::Canvas *>(QStringLiteral("Canvas1"))->setPicture(QStringLiteral("VxLogo"));
+    m_form.control<forms::Canvas>(QStringLiteral("Canvas1"))->setPicture(pictures::PictureId::VxLogo);
 }
 
 void Window5::Event_Close()

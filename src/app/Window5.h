@@ -4,6 +4,8 @@
 // main window's tab panel is disabled, and closing it by any route (close
 // box, Escape) enables the tab panel again.
 
+#include "forms/Form.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -19,9 +21,9 @@ public:
 
 private:
     void Layout();
-    void CreateControls();
     void Event_Open();
     void Event_Close();
 
+    forms::Form m_form;
     QPointer<QWidget> m_tabPanel;
 };

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <unordered_map>
 
 namespace valuelists {
 namespace {
@@ -78,77 +77,6 @@ Rows build(ListKind kind)
 
 constexpr int kKindCount = static_cast<int>(ListKind::SetCopy) + 1;
 
-std::vector<SelectorList> buildTable()
-{
-    std::vector<SelectorList> t;
-    t.reserve(169);
-    auto add = [&](std::string name, ListKind kind) { t.push_back({std::move(name), kind}); };
-
-    // PRESET SETTING page.
-    add("BpmPSel_CmbBox", ListKind::Source);
-    add("BpmPBpm_CmbBox", ListKind::PresetTempo);
-    add("XpdlPSel_CmbBox", ListKind::Source);
-    add("XpdlPCh_CmbBox", ListKind::Channel);
-    add("XpdlPNum_CmbBox", ListKind::NumberOff);
-    add("XpdlPBeg_CmbBox", ListKind::StartValue);
-    add("XpdlPMax_CmbBox", ListKind::Number);
-    add("XpdlPMin_CmbBox", ListKind::Number);
-    for (int n = 1; n <= 8; ++n) {
-        const std::string pc = "Pc" + std::to_string(n);
-        add(pc + "Ch_CmbBox", ListKind::Channel);
-        add(pc + "Num_CmbBox", ListKind::ProgramNumber);
-        add(pc + "Msb_CmbBox", ListKind::NumberOff);
-        add(pc + "Lsb_CmbBox", ListKind::NumberOff);
-    }
-    for (int n = 1; n <= 8; ++n) {
-        const std::string cc = "Cc" + std::to_string(n);
-        add(cc + "Ch_CmbBox", ListKind::Channel);
-        add(cc + "Num_CmbBox", ListKind::NumberOff);
-        add(cc + "Val_CmbBox", ListKind::Number);
-    }
-    add("PresetCopy_CmbBox", ListKind::PresetCopy);
-
-    // GLOBAL SETTING page: the global MIDI assignments, target by target.
-    for (const char *target : globalTargets) {
-        const std::string cc = std::string("Cc") + target;
-        // The XPDL row's last two columns are V.MAX / V.MIN: no "OFF".
-        const ListKind value = std::string_view(target) == "Xpdl" ? ListKind::Number : ListKind::NumberOff;
-        add(cc + "Ch_CmbBox", ListKind::Channel);
-        add(cc + "Num_CmbBox", ListKind::NumberOff);
-        add(cc + "VOn_CmbBox", value);
-        add(cc + "VOff_CmbBox", value);
-    }
-    add("MidiInCh_CmbBox", ListKind::InputChannel);
-    add("MidiOutThru_CmbBox", ListKind::OutputMode);
-
-    // The utility settings, in utility record order.
-    add("UtilOpMode_CmbBox", ListKind::OperateMode);
-    add("UtilClickless_CmbBox", ListKind::Clickless);
-    add("UtilHoldBankDown_CmbBox", ListKind::HoldBankDown);
-    add("UtilMutePosition_CmbBox", ListKind::MutePosition);
-    add("UtilMaxBankNum_CmbBox", ListKind::MaxBankNum);
-    add("UtilDupPcSend_CmbBox", ListKind::DupPcSend);
-    add("UtilTempoSyncWith_CmbBox", ListKind::TempoSyncWith);
-    add("UtilTempoSyncTime_CmbBox", ListKind::TempoSyncTime);
-    add("UtilXpdlRate_CmbBox", ListKind::XpdlRate);
-    add("UtilFs1_CmbBox", ListKind::FuncSwitch);
-    add("UtilFs2_CmbBox", ListKind::FuncSwitch);
-    add("UtilIsoOutSource_CmbBox", ListKind::IsoOutSource);
-    add("UtilLp8Return_CmbBox", ListKind::LoopReturn);
-    add("UtilLp9Return_CmbBox", ListKind::LoopReturn);
-    add("UtilLp9SendSprit_CmbBox", ListKind::OffOn);
-    add("UtilGlobalPreset_CmbBox", ListKind::GlobalPreset);
-    add("UtilLpOnMute_CmbBox", ListKind::LpOnMute);
-    add("UtilBpmDisplay_CmbBox", ListKind::OffOn);
-    add("UtilGroupselect_CmbBox", ListKind::GroupSelect);
-
-    // SONG / SET page.
-    add("BpmSBpm_CmbBox", ListKind::SongTempo);
-    add("SongCopy_CmbBox", ListKind::SongCopy);
-    add("SetCopy_CmbBox", ListKind::SetCopy);
-    return t;
-}
-
 } // namespace
 
 const std::vector<std::string> &rows(ListKind kind)
@@ -160,24 +88,6 @@ const std::vector<std::string> &rows(ListKind kind)
         return a;
     }();
     return all[static_cast<int>(kind)];
-}
-
-std::span<const SelectorList> selectorLists()
-{
-    static const std::vector<SelectorList> table = buildTable();
-    return table;
-}
-
-const ListKind *kindOf(std::string_view selectorName)
-{
-    static const auto index = [] {
-        std::unordered_map<std::string_view, const ListKind *> m;
-        for (const SelectorList &s : selectorLists())
-            m.emplace(s.name, &s.kind);
-        return m;
-    }();
-    const auto it = index.find(selectorName);
-    return it == index.end() ? nullptr : it->second;
 }
 
 } // namespace valuelists

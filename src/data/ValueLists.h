@@ -1,18 +1,16 @@
 #pragma once
-// The value lists of the main window's selectors: which rows each selector
-// offers, in order. A row's place in its list (counted from 0) is the value
-// the editors store in the data image, so every text and order here is part
-// of the data format.
+// The value lists of the record fields: which values each field can take,
+// as the rows its selector offers, in order. A row's place in its list
+// (counted from 0) is the value the editors store in the data image, so every
+// text and order here is part of the data format.
 //
-// Each list kind is generated once, on first use, and shared by every
-// selector of that kind. selectorLists() tells which selector gets which
-// kind, so filling the window is one loop.
+// Each list kind is generated once, on first use, and shared by every field
+// of that kind. The kinds of each record's fields are listed here once, for
+// the codecs and for the selectors alike.
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace valuelists {
@@ -50,12 +48,6 @@ enum class ListKind {
     SongCopy,        // " SONG 01".." SONG 99"
     SetCopy,         // " SET 01".." SET 40"
 };
-
-// The global MIDI targets in record order, as their selectors are named
-// (Cc<target>Ch_CmbBox, ...Num_, ...VOn_, ...VOff_).
-inline constexpr std::array<const char *, 20> globalTargets = {
-    "L1", "L2", "L3", "L4", "L5", "L6", "VL", "OL", "OR", "F1",
-    "F2", "B1", "B2", "C1", "C2", "C3", "C4", "C5", "Xpdl", "MT"};
 
 // The rows of a list kind, built on first use.
 const std::vector<std::string> &rows(ListKind kind);
@@ -101,15 +93,41 @@ constexpr int rowCount(ListKind kind)
 // True when position p is a row of the list.
 constexpr bool inList(std::int64_t p, ListKind kind) { return p >= 0 && p < rowCount(kind); }
 
-struct SelectorList {
-    std::string name; // the selector control's name
-    ListKind kind;
-};
+// ---- The list of each record field, in the field order of its decoded copy ----
 
-// Every selector of the main window with its list kind (169 entries).
-std::span<const SelectorList> selectorLists();
-
-// The list kind of a selector by name; nullptr for an unknown name.
-const ListKind *kindOf(std::string_view selectorName);
+// Program change: CH, #NUM, MSB, LSB.
+inline constexpr std::array<ListKind, 4> kPcLists{ListKind::Channel, ListKind::ProgramNumber, ListKind::NumberOff,
+                                                  ListKind::NumberOff};
+// Control change: CH, #NUM, VALUE.
+inline constexpr std::array<ListKind, 3> kCcLists{ListKind::Channel, ListKind::NumberOff, ListKind::Number};
+// XPDL: SEL, CH, #NUM, V.BEG, V.MAX, V.MIN.
+inline constexpr std::array<ListKind, 6> kXpdlLists{ListKind::Source,    ListKind::Channel,
+                                                    ListKind::NumberOff, ListKind::StartValue,
+                                                    ListKind::Number,    ListKind::Number};
+// Preset tempo: SEL, BPM (list position = BPM - 40).
+inline constexpr std::array<ListKind, 2> kTempoLists{ListKind::Source, ListKind::PresetTempo};
+// Global MIDI target: CH, #NUM, V.ON, V.OFF. The XPDL target's last two are
+// V.MAX and V.MIN, without "OFF".
+inline constexpr std::array<ListKind, 4> kGlobalLists{ListKind::Channel, ListKind::NumberOff, ListKind::NumberOff,
+                                                      ListKind::NumberOff};
+inline constexpr std::array<ListKind, 4> kGlobalXpdlLists{ListKind::Channel, ListKind::NumberOff, ListKind::Number,
+                                                          ListKind::Number};
+inline constexpr int kGlobalXpdlTarget = 18;
+constexpr const std::array<ListKind, 4> &globalLists(int target)
+{
+    return target == kGlobalXpdlTarget ? kGlobalXpdlLists : kGlobalLists;
+}
+// The unit's MIDI settings (global MIDI record bytes 120, 121).
+inline constexpr ListKind kMidiInChList = ListKind::InputChannel;
+inline constexpr ListKind kMidiOutThruList = ListKind::OutputMode;
+// The utility settings, by utility record byte 0..18.
+inline constexpr std::array<ListKind, 19> kUtilityLists{
+    ListKind::OperateMode,   ListKind::Clickless,     ListKind::HoldBankDown, ListKind::MutePosition,
+    ListKind::MaxBankNum,    ListKind::DupPcSend,     ListKind::TempoSyncWith, ListKind::TempoSyncTime,
+    ListKind::XpdlRate,      ListKind::FuncSwitch,    ListKind::FuncSwitch,   ListKind::IsoOutSource,
+    ListKind::LoopReturn,    ListKind::LoopReturn,    ListKind::OffOn,        ListKind::GlobalPreset,
+    ListKind::LpOnMute,      ListKind::OffOn,         ListKind::GroupSelect};
+// Song slot tempo (list position = tempo value - 40).
+inline constexpr ListKind kSongTempoList = ListKind::SongTempo;
 
 } // namespace valuelists

@@ -1,6 +1,6 @@
 #include "forms/Canvas.h"
 
-#include "app/Pictures.h"
+#include "forms/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,12 +13,14 @@ Canvas::Canvas(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Canvas::setPicture(const QString &name)
+void Canvas::setPicture(pictures::PictureId id)
 {
-    if (name == m_name && !m_pixmap.isNull())
+    if (m_id == id)
         return;
-    m_pixmap = pictures::get(name); // throws before anything changes
-    m_name = name;
+    m_pixmap = pictures::get(id);
+    m_id = id;
+    const std::string_view name = pictures::name(id);
+    m_name = QString::fromLatin1(name.data(), qsizetype(name.size()));
     update();
 }
 
@@ -28,6 +30,7 @@ void Canvas::clearPicture()
         return;
     m_pixmap = QPixmap();
     m_name.clear();
+    m_id.reset();
     update();
 }
 

@@ -2,11 +2,14 @@
 // A picture cell: a transparent rectangle that shows one named picture as its
 // backdrop, drawn unscaled from its top-left corner. It never takes the focus.
 
+#include "forms/core/PictureCatalogue.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace forms {
 
@@ -21,8 +24,8 @@ public:
 
     explicit Canvas(QWidget *parent = nullptr);
 
-    // Shows the named picture (an unknown name throws, see pictures::get).
-    void setPicture(const QString &name);
+    // Shows the picture.
+    void setPicture(pictures::PictureId id);
     // Shows no picture.
     void clearPicture();
     // The name of the picture shown, empty when none.
@@ -36,6 +39,7 @@ protected:
 
 private:
     QString m_name;
+    std::optional<pictures::PictureId> m_id;
     QPixmap m_pixmap;
     MouseDownHandler m_mouseDown;
 };

@@ -2,10 +2,19 @@
 // Routes the events of a window's controls to handlers registered by name.
 // A handler is named after its control and event, "<Control>_<Event>"
 // (e.g. "Pc1Ch_CmbBox_TextChanged", "Order0701_PB_MouseDown"). The form
-// builder binds each control's events to dispatch(); editors register their
-// handlers with bind(). An event with no registered handler does nothing.
+// builder declares every event its controls raise and binds them to
+// dispatch(); editors register their handlers with bind(). An event with no
+// registered handler does nothing.
+//
+// Binding is checked: a name that no control of the form raises, or a name
+// bound a second time, throws std::logic_error, so a misspelt handler name
+// stops the program at start-up instead of leaving a control that does
+// nothing.
+
+#include "forms/ControlRow.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -27,7 +36,18 @@ public:
     // Returns the handler's flag (CellBackgroundPaint, MouseDown); other kinds return false.
     using Handler = std::function<bool(const EventArgs &)>;
 
-    void bind(const QString &handlerName, Handler handler) { m_handlers.insert(handlerName, std::move(handler)); }
+    // A control raises this event (the form builder calls it).
+    void declare(const QString &handlerName) { m_declared.insert(handlerName); }
+    bool declared(const QString &handlerName) const { return m_declared.contains(handlerName); }
+
+    // Binds the handler of a declared event; throws std::logic_error for an
+    // undeclared name or one already bound.
+    void bind(const QString &handlerName, Handler handler);
+    // The same by the control and its event: "<objectName>_<Event>".
+    void bind(const QWidget *control, forms::Event event, Handler handler);
+    // bind() for a handler that has no flag to return.
+    void bindAction(const QWidget *control, forms::Event event, std::function<void()> action);
+
     bool has(const QString &handlerName) const { return m_handlers.contains(handlerName); }
 
     bool dispatch(const QString &handlerName, const EventArgs &args) const
@@ -42,6 +62,7 @@ public:
     void setObserver(std::function<void(const QString &)> observer) { m_observer = std::move(observer); }
 
 private:
+    QSet<QString> m_declared;
     QHash<QString, Handler> m_handlers;
     std::function<void(const QString &)> m_observer;
 };

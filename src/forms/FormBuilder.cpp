@@ -360,9 +360,11 @@ EventArgs fromSender(QWidget *sender)
     return args;
 }
 
-void bindEvent(const ControlRow &row, QWidget *widget, Event event, const EventRouter *router)
+void bindEvent(const ControlRow &row, QWidget *widget, Event event, EventRouter &events)
 {
     const QString handler = handlerName(row.name, event);
+    events.declare(handler);
+    const EventRouter *router = &events;
     switch (event) {
     case TextChanged: {
         // A committed text: Return or leaving the field after the user has
@@ -466,9 +468,14 @@ void collectFocusOrder(QWidget *container, const QHash<QWidget *, std::vector<Pl
 
 } // namespace
 
+QString handlerName(const QString &control, Event event)
+{
+    return control + QLatin1Char('_') + QLatin1String(eventName(event));
+}
+
 QString handlerName(const char *control, Event event)
 {
-    return QString::fromUtf8(control) + QLatin1Char('_') + QLatin1String(eventName(event));
+    return handlerName(QString::fromUtf8(control), event);
 }
 
 const std::vector<ControlRow> &mainWindowRows()
@@ -530,7 +537,7 @@ std::vector<BuiltControl> buildForm(QWidget *content, std::span<const ControlRow
 
         for (std::uint8_t bit = 1; bit != 0 && bit <= MouseDown; bit <<= 1) {
             if (row.events & bit)
-                bindEvent(row, widget, static_cast<Event>(bit), &router);
+                bindEvent(row, widget, static_cast<Event>(bit), router);
         }
     }
 

@@ -27,10 +27,11 @@ struct BuiltControl {
 const std::vector<ControlRow> &mainWindowRows();
 
 // The handler name of one event of a control, "<Control>_<Event>".
+QString handlerName(const QString &control, Event event);
 QString handlerName(const char *control, Event event);
 
 // Builds the rows into `content` (the window's content area, whose origin is
-// the rows' origin). Throws std::logic_error on a malformed row: a duplicate
+// the rows' origin) and declares every event of every control on `router`. Throws std::logic_error on a malformed row: a duplicate
 // name, an unknown or later container, a page the container does not have,
 // or an event the kind cannot raise.
 std::vector<BuiltControl> buildForm(QWidget *content, std::span<const ControlRow> rows,

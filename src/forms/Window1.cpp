@@ -26,10 +26,7 @@ Window1::Window1(QWidget *parent)
     m_content->setObjectName(QStringLiteral("content"));
     setCentralWidget(m_content);
 
-    m_built = forms::buildForm(m_content, forms::mainWindowRows(), m_events);
-    m_controls.reserve(qsizetype(m_built.size()));
-    for (const forms::BuiltControl &control : m_built)
-        m_controls.insert(control.widget->objectName(), control.widget);
+    m_form.build(m_content, forms::mainWindowRows());
 
     setMinimumSize(64, 64);
     fitFrame();
@@ -40,7 +37,7 @@ Window1::~Window1()
 {
     // Controls may signal while they are torn down (focus, selection): no
     // handler runs then.
-    m_events = EventRouter();
+    m_form.dropHandlers();
     delete takeCentralWidget();
 }
 

@@ -3,14 +3,11 @@
 // built from the form rows in design order. Controls are reached by name;
 // their events go through the window's event router to handlers bound by name.
 
-#include "forms/EventRouter.h"
-#include "forms/FormBuilder.h"
+#include "forms/Form.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QString>
 
-#include <stdexcept>
 #include <vector>
 
 class Window1 : public QMainWindow {
@@ -28,21 +25,15 @@ public:
     template <class T>
     T *control(const QString &name) const
     {
-        QWidget *widget = m_controls.value(name);
-        if (!widget)
-            throw std::out_of_range("no control named " + name.toStdString());
-        T *typed = qobject_cast<T *>(widget);
-        if (!typed)
-            throw std::logic_error("control " + name.toStdString() + " is not a " + T::staticMetaObject.className());
-        return typed;
+        return m_form.control<T>(name);
     }
-    bool hasControl(const QString &name) const { return m_controls.contains(name); }
+    bool hasControl(const QString &name) const { return m_form.hasControl(name); }
 
     // The content area: the origin of the form's coordinates, below the menu bar.
     QWidget *content() const { return m_content; }
-    EventRouter &events() { return m_events; }
+    EventRouter &events() { return m_form.events(); }
     // Every control with its row, in design order.
-    const std::vector<forms::BuiltControl> &controls() const { return m_built; }
+    const std::vector<forms::BuiltControl> &controls() const { return m_form.controls(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,8 +42,6 @@ protected:
 private:
     void fitFrame();
 
-    EventRouter m_events;
+    forms::Form m_form;
     QWidget *m_content = nullptr;
-    std::vector<forms::BuiltControl> m_built;
-    QHash<QString, QWidget *> m_controls;
 };

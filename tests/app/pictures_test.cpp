@@ -1,7 +1,7 @@
-// The named pictures: every picture the program uses loads at the size of the
-// cell or canvas it fills, unknown names are refused, and the connector
-// pictures join up where the routing panel puts them side by side.
-#include "app/Pictures.h"
+// The named pictures: every picture the program can ask for loads at the size
+// of the cell or canvas it fills, unknown names have no picture, and the
+// connector pictures join up where the routing panel puts them side by side.
+#include "forms/Pictures.h"
 
 #include <QImage>
 #include <QSet>
@@ -14,6 +14,17 @@
 #include <vector>
 
 namespace {
+
+// The picture of a name; a name the catalogue does not know fails the test.
+QPixmap picture(const QString &name)
+{
+    const std::optional<pictures::PictureId> id = pictures::idOf(name);
+    if (!id) {
+        ADD_FAILURE() << "no picture named " << name.toStdString();
+        return {};
+    }
+    return pictures::get(*id);
+}
 
 // The routing panel's cells: order cells (loops, dry paths) and connector cells.
 const QSize OrderCell(32, 46);
@@ -58,7 +69,7 @@ TEST(Pictures, EveryPictureLoadsAtTheSizeOfItsCell)
 {
     for (const Expected &e : expectedPictures()) {
         SCOPED_TRACE(e.name.toStdString());
-        const QPixmap pixmap = pictures::get(e.name);
+        const QPixmap pixmap = picture(e.name);
         ASSERT_FALSE(pixmap.isNull());
         EXPECT_EQ(pixmap.size(), e.size);
     }
@@ -76,23 +87,37 @@ TEST(Pictures, NameListHoldsExactlyTheProgramsNinetyFivePictures)
     EXPECT_EQ(unique, expected);
 }
 
-TEST(Pictures, UnknownNameThrowsNamingIt)
+TEST(Pictures, UnknownNamesHaveNoPicture)
 {
     for (const char *name : {"", "L7", "l1", "L1 ", "MIX0E", "MIX1A", "MIX50", "Mono", "Stereo1"}) {
         SCOPED_TRACE(name);
-        try {
-            pictures::get(QString::fromLatin1(name));
-            ADD_FAILURE() << "no exception";
-        } catch (const std::invalid_argument &e) {
-            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
-        }
+        EXPECT_FALSE(pictures::idOf(QString::fromLatin1(name)));
     }
+}
+
+// The numbered look-ups of the routing panel reach exactly the pictures of
+// their names.
+TEST(Pictures, NumberedLookUpsNameTheirPictures)
+{
+    for (int e = 0; e < pictures::kElementCount; ++e) {
+        const QString base = QString::fromLatin1(Elements[e]);
+        EXPECT_EQ(pictures::idOf(base), pictures::elementPicture(e, false, false));
+        EXPECT_EQ(pictures::idOf(base + "S"), pictures::elementPicture(e, true, false));
+        EXPECT_EQ(pictures::idOf(base + "D"), pictures::elementPicture(e, false, true));
+        EXPECT_EQ(pictures::idOf(base + "SD"), pictures::elementPicture(e, true, true));
+    }
+    for (int set = 0; set < pictures::kLineSetCount; ++set)
+        for (int n = 0; n < pictures::lineSetSize(set); ++n)
+            EXPECT_EQ(pictures::idOf(lineName(set, n)), pictures::linePicture(set, n)) << set << " " << n;
+    EXPECT_FALSE(pictures::elementPicture(-1, false, false));
+    EXPECT_FALSE(pictures::linePicture(0, 14));
+    EXPECT_FALSE(pictures::linePicture(2, -1));
 }
 
 TEST(Pictures, EveryUseOfANameGetsTheSamePicture)
 {
-    EXPECT_EQ(pictures::get("BMSD").cacheKey(), pictures::get("BMSD").cacheKey());
-    EXPECT_NE(pictures::get("BMSD").cacheKey(), pictures::get("BMD").cacheKey());
+    EXPECT_EQ(picture("BMSD").cacheKey(), picture("BMSD").cacheKey());
+    EXPECT_NE(picture("BMSD").cacheKey(), picture("BMD").cacheKey());
 }
 
 TEST(Pictures, SelectedAndSpillOverVariantsLookDifferent)
@@ -103,11 +128,11 @@ TEST(Pictures, SelectedAndSpillOverVariantsLookDifferent)
         const QStringList variants{base, base + "S", base + "D", base + "SD"};
         for (int i = 0; i < variants.size(); ++i)
             for (int j = i + 1; j < variants.size(); ++j)
-                EXPECT_NE(pictures::get(variants[i]).toImage(), pictures::get(variants[j]).toImage())
+                EXPECT_NE(picture(variants[i]).toImage(), picture(variants[j]).toImage())
                     << variants[i].toStdString() << " vs " << variants[j].toStdString();
     }
-    EXPECT_NE(pictures::get("Mono0").toImage(), pictures::get("Stereo0").toImage());
-    EXPECT_NE(pictures::get("DryM").toImage(), pictures::get("DryS").toImage());
+    EXPECT_NE(picture("Mono0").toImage(), picture("Stereo0").toImage());
+    EXPECT_NE(picture("DryM").toImage(), picture("DryS").toImage());
 }
 
 // ------------------------------------------------------------- joining up
@@ -118,7 +143,7 @@ enum class Edge { Left, Right, Top, Bottom };
 
 std::vector<int> edgeProfile(const QString &name, Edge edge)
 {
-    const QImage img = pictures::get(name).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage img = picture(name).toImage().convertToFormat(QImage::Format_ARGB32);
     std::vector<int> drawn;
     const bool side = edge == Edge::Left || edge == Edge::Right;
     const int length = side ? img.height() : img.width();

@@ -1,6 +1,6 @@
 // The real prompts: plain boxes with no icon and no title, the buttons asked
 // for, and every way of closing a question mapped to an answer.
-#include "app/QtPrompts.h"
+#include "ui/QtPrompts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

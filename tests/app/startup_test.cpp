@@ -4,6 +4,8 @@
 #include "app/MenuBar1.h"
 #include "data/ValueLists.h"
 #include "forms/Canvas.h"
+#include "forms/ControlArrays.h"
+#include "forms/core/PictureCatalogue.h"
 #include "forms/EventRouter.h"
 
 #include <QAction>
@@ -132,10 +134,11 @@ TEST_F(StartupTest, ControlArraysFollowTheirRecords)
     EXPECT_EQ(name(a.SelectLp_PicBox[9]), "Order0001_PB");
     EXPECT_EQ(name(a.SelectLp_PicBox[26]), "Order0802_PB");
     EXPECT_EQ(name(a.SelectSg_PicBox[17]), "Signal0801_PB");
-    EXPECT_EQ(a.SelectLp_Image[6], "VL");
-    EXPECT_EQ(a.SelectLpS_Image[0], "L1S");
-    EXPECT_EQ(a.SelectLpD_Image[5], "L6D");
-    EXPECT_EQ(a.SelectLpSD_Image[7], "BMSD");
+    // The element pictures by element code, as the routing panel asks for them.
+    EXPECT_EQ(pictures::name(*pictures::elementPicture(6, false, false)), "VL");
+    EXPECT_EQ(pictures::name(*pictures::elementPicture(0, true, false)), "L1S");
+    EXPECT_EQ(pictures::name(*pictures::elementPicture(5, false, true)), "L6D");
+    EXPECT_EQ(pictures::name(*pictures::elementPicture(7, true, true)), "BMSD");
 }
 
 TEST_F(StartupTest, MenuBarIsAttachedAndBound)

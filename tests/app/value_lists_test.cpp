@@ -1,6 +1,7 @@
 // The selectors' value lists: row counts and sample rows as the unit's data
 // format needs them (a row's position is the stored value).
 #include "data/ValueLists.h"
+#include "forms/core/SelectorLists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The preset record's field encodings, without any window.
 #include "editors/preset/core/PresetCodec.h"
+#include "editors/songset/core/SongSetRows.h"
 
 #include <gtest/gtest.h>
 
@@ -400,8 +401,8 @@ TEST(RowTexts, PrefixesOfThePresetLists)
         EXPECT_EQ(presetRowPrefix(c.row), c.prefix) << c.row;
         EXPECT_EQ(presetRowPrefix(c.row).size(), 14u);
     }
-    EXPECT_EQ(slotRowPrefix(0), " PRST1 : ");
-    EXPECT_EQ(slotRowPrefix(4), " PRST5 : ");
+    EXPECT_EQ(songset::slotRowPrefix(0), " PRST1 : ");
+    EXPECT_EQ(songset::slotRowPrefix(4), " PRST5 : ");
     EXPECT_EQ(titleCounter(12), "12 / 12 ");
 }
 

@@ -494,21 +494,25 @@ TEST(PresetEditorBeforeDisplay, EventsAreIgnored)
     EXPECT_TRUE(prompts->shown().isEmpty());
 }
 
-// The routing panel's display hangs on the hook: it runs once per selection
-// change, after the preset page shows the new preset.
+// The routing panel's display hangs on the preset editor's notice: it comes
+// once per selection change, after the preset page shows the new preset, and
+// not from the full display.
 TEST_F(PresetEditorTest, SelectionRunsThePresetShownHookAfterTheDisplay)
 {
-    PresetEditor editor(win(), mod(), app->arrays(), *prompts); // takes over the page's handlers
+    PresetEditor &editor = app->presetEditor();
     std::vector<std::pair<int, QString>> calls;
-    editor.setPresetShownHook([&] { calls.emplace_back(static_cast<int>(mod().PresetNumber), title()->text()); });
+    QObject::connect(&editor, &PresetEditor::presetShown, [&](int row) {
+        EXPECT_EQ(row, mod().PresetNumber);
+        calls.emplace_back(static_cast<int>(mod().PresetNumber), title()->text());
+    });
     editor.DisplayPresetLists();
+    initialDisplay();
     EXPECT_TRUE(calls.empty());
     select(360);
     select(5);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0], (std::pair<int, QString>{360, " GLOBAL PRST"}));
     EXPECT_EQ(calls[1], (std::pair<int, QString>{5, "  BK02 PRST1"}));
-    app.reset(); // the window goes before the editor whose handlers it holds
 }
 
 // ---- Combination, box by box ------------------------------------------------------------

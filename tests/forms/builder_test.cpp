@@ -1,7 +1,7 @@
 // The form builder on small forms, the picture cell and the selector text match.
 #include "FormTestSupport.h"
 
-#include "app/Pictures.h"
+#include "forms/Pictures.h"
 #include "forms/Canvas.h"
 #include "forms/SelectorText.h"
 
@@ -116,21 +116,19 @@ TEST(FormBuilder, ListReportsDoubleClickAndSelectionChange)
     EXPECT_FALSE(spy.seen.contains("List_Test_CellBackgroundPaint")) << "not bound, not dispatched";
 }
 
-TEST(Canvas, KeepsItsPictureNameAndRefusesUnknownNames)
+// A canvas takes its picture by id (a name that is no picture cannot be
+// written) and tells the name of the picture it shows.
+TEST(Canvas, KeepsItsPictureName)
 {
     forms::Canvas canvas;
     EXPECT_TRUE(canvas.pictureName().isEmpty());
-    EXPECT_THROW(canvas.setPicture("NoSuchPicture"), std::invalid_argument);
-    EXPECT_TRUE(canvas.pictureName().isEmpty());
     EXPECT_TRUE(canvas.property("picture").toString().isEmpty());
 
-    ASSERT_FALSE(pictures::names().isEmpty());
-    const QString name = pictures::names().first();
-    canvas.setPicture(name);
-    EXPECT_EQ(canvas.pictureName(), name);
-    EXPECT_EQ(canvas.property("picture").toString(), name);
-    EXPECT_THROW(canvas.setPicture("NoSuchPicture"), std::invalid_argument);
-    EXPECT_EQ(canvas.pictureName(), name) << "a failed change keeps the picture shown";
+    canvas.setPicture(pictures::PictureId::L3SD);
+    EXPECT_EQ(canvas.pictureName(), "L3SD");
+    EXPECT_EQ(canvas.property("picture").toString(), "L3SD");
+    canvas.setPicture(pictures::PictureId::MIX0A);
+    EXPECT_EQ(canvas.pictureName(), "MIX0A");
     canvas.clearPicture();
     EXPECT_TRUE(canvas.pictureName().isEmpty());
 }

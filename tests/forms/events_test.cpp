@@ -2,7 +2,10 @@
 // the user acts, never while the window is built or when code sets a value.
 #include "FormTestSupport.h"
 
+#include "app/App.h"
 #include "forms/SelectorText.h"
+#include "support/FakeMidi.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -13,6 +16,9 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -291,3 +297,42 @@ TEST_F(WindowEvents, ListReportsSelectionAndLetsHandlerPaintRowBackgrounds)
 }
 
 } // namespace
+
+// A handler is bound only by a name some control of the form raises, and only
+// once: a misspelt name or a second binding stops start-up with the name.
+TEST(BindingHandlers, RefusesUnknownNamesAndSecondBindingsNamingThem)
+{
+    Window1 window;
+    EventRouter &events = window.events();
+    auto throwsNaming = [](const std::function<void()> &bind, const std::string &name) {
+        try {
+            bind();
+            ADD_FAILURE() << "no exception for " << name;
+        } catch (const std::logic_error &e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    };
+    const EventRouter::Handler none = [](const EventArgs &) { return false; };
+
+    // Names no control raises: a misspelt control, an event of another kind.
+    throwsNaming([&] { events.bind("Pc1Chx_CmbBox_TextChanged", none); }, "Pc1Chx_CmbBox_TextChanged");
+    throwsNaming([&] { events.bind("Pc1Ch_CmbBox_Action", none); }, "Pc1Ch_CmbBox_Action");
+    throwsNaming([&] { events.bind(window.control<QWidget>("Label1"), forms::Action, none); }, "Label1_Action");
+
+    // By name or by control, the first binding holds and a second is refused.
+    int calls = 0;
+    events.bindAction(window.control<QWidget>("PresetCopy_Btn"), forms::Action, [&] { ++calls; });
+    throwsNaming([&] { events.bind("PresetCopy_Btn_Action", none); }, "PresetCopy_Btn_Action");
+    QTest::mouseClick(window.control<QPushButton>("PresetCopy_Btn"), Qt::LeftButton);
+    EXPECT_EQ(calls, 1);
+}
+
+// The program's own bindings all name controls of the form: building the
+// application binds every editor's handlers without a refusal.
+TEST(BindingHandlers, TheProgramsBindingsAreAllAccepted)
+{
+    EXPECT_NO_THROW({
+        App app(std::make_unique<FakeMidiBackend>(std::vector<std::optional<FakeDevice>>{}),
+                std::make_unique<ScriptedPrompts>());
+    });
+}

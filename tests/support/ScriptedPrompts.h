@@ -3,7 +3,7 @@
 // answers from a script. A prompt with no scripted answer left fails the
 // running test and answers Cancel (or no file).
 
-#include "app/Prompts.h"
+#include "ui/Prompts.h"
 
 #include <QList>
 #include <QString>

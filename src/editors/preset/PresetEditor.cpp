@@ -1,7 +1,7 @@
 #include "editors/preset/PresetEditor.h"
 
-#include "app/ControlArrays.h"
-#include "app/Prompts.h"
+#include "forms/ControlArrays.h"
+#include "ui/Prompts.h"
 #include "data/Module1.h"
 #include "editors/preset/core/PresetCodec.h"
 #include "forms/EventRouter.h"
@@ -45,14 +45,15 @@ QString rowText(int row, const QString &title) { return QString::fromLatin1(pres
 
 } // namespace
 
-PresetEditor::PresetEditor(Window1 &window, varlox::Module1 &module, const ControlArrays &arrays, Prompts &prompts)
-    : m_window(window),
+PresetEditor::PresetEditor(Window1 &window, varlox::Module1 &module, const ControlArrays &arrays, Prompts &prompts,
+                           QObject *parent)
+    : QObject(parent),
+      m_window(window),
       m_module(module),
       m_arrays(arrays),
       m_prompts(prompts),
       m_listPreset(window.control<QListWidget>("List_Preset")),
       m_listAvPreset(window.control<QListWidget>("List_AvPreset")),
-      m_listPresetInSong(window.control<QListWidget>("List_PresetInSong")),
       m_title(window.control<QLineEdit>("TxtPresetTitle")),
       m_titleNumber(window.control<QLabel>("PresetTitleNumber")),
       m_copyTarget(window.control<QComboBox>("PresetCopy_CmbBox"))
@@ -60,83 +61,50 @@ PresetEditor::PresetEditor(Window1 &window, varlox::Module1 &module, const Contr
     bindHandlers();
 }
 
-QComboBox *PresetEditor::pcSelector(int i, int f) const
-{
-    const std::array<const std::array<QComboBox *, 8> *, 4> columns{
-        &m_arrays.SelectPcCh_CmbBox, &m_arrays.SelectPcNum_CmbBox, &m_arrays.SelectPcMsb_CmbBox,
-        &m_arrays.SelectPcLsb_CmbBox};
-    return (*columns[f])[i];
-}
-
-QComboBox *PresetEditor::ccSelector(int i, int f) const
-{
-    const std::array<const std::array<QComboBox *, 8> *, 3> columns{
-        &m_arrays.SelectCcCh_CmbBox, &m_arrays.SelectCcNum_CmbBox, &m_arrays.SelectCcVal_CmbBox};
-    return (*columns[f])[i];
-}
-
-// Handlers are bound by the controls' names; they reach the controls through
-// the control arrays, which start-up builds after the editor exists.
+// Handlers are bound by the controls' own names, the families through the
+// control arrays.
 void PresetEditor::bindHandlers()
 {
+    using forms::Action;
+    using forms::TextChanged;
     EventRouter &events = m_window.events();
-    events.bind("List_Preset_Change", [this](const EventArgs &) { List_Preset_Change(); return false; });
-    events.bind("List_Preset_CellBackgroundPaint",
+    events.bindAction(m_listPreset, forms::Change, [this] { List_Preset_Change(); });
+    events.bind(m_listPreset, forms::CellBackgroundPaint,
                 [this](const EventArgs &a) { return List_Preset_CellBackgroundPaint(a); });
-    events.bind("TxtPresetTitle_KeyUp", [this](const EventArgs &) { TxtPresetTitle_KeyUp(); return false; });
+    events.bindAction(m_title, forms::KeyUp, [this] { TxtPresetTitle_KeyUp(); });
 
-    // Combination boxes, in the order of SelectIa_ChkBox: each calls the method of its row.
-    static const char *const boxes[kCombinationBoxes] = {"L1", "L2", "L3", "L4", "L5", "L6", "OL", "OR", "F1",
-                                                         "F2", "B1", "B2", "C1", "C2", "C3", "C4", "C5", "VL"};
+    // Combination boxes: each calls the method of its row.
     for (int n = 0; n < kCombinationBoxes; ++n)
-        events.bind(QLatin1String(boxes[n]) + QLatin1String("ChkBox_Action"),
-                    [this, g = n / varlox::kCombinationItems](const EventArgs &) {
-                        if (m_shown)
-                            IaDataChange(g);
-                        return false;
-                    });
+        events.bindAction(m_arrays.SelectIa_ChkBox[n], Action,
+                          [this, g = n / varlox::kCombinationItems] { IaDataChange(g); });
 
-    // Selectors: Pc<n><column>_CmbBox, Cc<n><column>_CmbBox, the XPDL and tempo selectors.
-    static const char *const pcColumns[] = {"Ch", "Num", "Msb", "Lsb"};
-    static const char *const ccColumns[] = {"Ch", "Num", "Val"};
     for (int i = 0; i < kEntries; ++i) {
         for (int f = 0; f < 4; ++f)
-            bindSelector(QStringLiteral("Pc%1%2_CmbBox").arg(i + 1).arg(QLatin1String(pcColumns[f])),
-                         [this, i, f] { return pcSelector(i, f); }, [this, i, f] { PcChanged(i, f); });
+            bindSelector(m_arrays.pcSelector(i, f), [this, i, f] { PcChanged(i, f); });
         for (int f = 0; f < 3; ++f)
-            bindSelector(QStringLiteral("Cc%1%2_CmbBox").arg(i + 1).arg(QLatin1String(ccColumns[f])),
-                         [this, i, f] { return ccSelector(i, f); }, [this, i, f] { CcChanged(i, f); });
+            bindSelector(m_arrays.ccSelector(i, f), [this, i, f] { CcChanged(i, f); });
     }
-    static const char *const xpdl[] = {"Sel", "Ch", "Num", "Beg", "Max", "Min"};
-    for (int k = 0; k < 6; ++k)
-        bindSelector(QStringLiteral("XpdlP%1_CmbBox").arg(QLatin1String(xpdl[k])),
-                     [this, k] { return m_arrays.SelectXpdlP_CmbBox[k]; }, [this, k] { XpdlChanged(k); });
-    static const char *const bpm[] = {"Sel", "Bpm"};
-    for (int n = 0; n < 2; ++n)
-        bindSelector(QStringLiteral("BpmP%1_CmbBox").arg(QLatin1String(bpm[n])),
-                     [this, n] { return m_arrays.SelectBpmP_CmbBox[n]; }, [this, n] { PresetBpmChanged(n); });
+    for (int k = 0; k < int(m_arrays.SelectXpdlP_CmbBox.size()); ++k)
+        bindSelector(m_arrays.SelectXpdlP_CmbBox[k], [this, k] { XpdlChanged(k); });
+    for (int n = 0; n < int(m_arrays.SelectBpmP_CmbBox.size()); ++n)
+        bindSelector(m_arrays.SelectBpmP_CmbBox[n], [this, n] { PresetBpmChanged(n); });
 
-    events.bind("PresetCopy_CmbBox_TextChanged", [this](const EventArgs &) {
-        PresetCopy_CmbBox_TextChanged();
-        return false;
-    });
-    events.bind("PresetCopy_Btn_Action", [this](const EventArgs &) { PresetCopy_Btn_Action(); return false; });
+    events.bindAction(m_copyTarget, TextChanged, [this] { PresetCopy_CmbBox_TextChanged(); });
+    events.bindAction(m_window.control<QWidget>(QStringLiteral("PresetCopy_Btn")), Action,
+                      [this] { PresetCopy_Btn_Action(); });
 }
 
-// Every selector handler: nothing before the first display (no preset is
-// selected yet), then the selector text match, then the selector's action.
-void PresetEditor::bindSelector(const QString &name, std::function<QComboBox *()> selector,
-                                std::function<void()> action)
+// Every selector handler: the selector text match, then the selector's
+// action. A selector without its value list (before start-up fills it) does
+// nothing.
+void PresetEditor::bindSelector(QComboBox *selector, std::function<void()> action)
 {
-    m_window.events().bind(name + QLatin1String("_TextChanged"),
-                           [this, selector = std::move(selector), action = std::move(action)](const EventArgs &) {
-                               QComboBox *box = selector();
-                               if (!m_shown || !box || box->count() == 0)
-                                   return false;
-                               forms::matchSelectorText(box);
-                               action();
-                               return false;
-                           });
+    m_window.events().bindAction(selector, forms::TextChanged, [selector, action = std::move(action)] {
+        if (selector->count() == 0)
+            return;
+        forms::matchSelectorText(selector);
+        action();
+    });
 }
 
 int PresetEditor::selectedPresetRow() const
@@ -148,6 +116,25 @@ int PresetEditor::selectedPresetRow() const
 
 // ---- Preset list ------------------------------------------------------------
 
+void PresetEditor::displayAll()
+{
+    m_module.PresetNumber = 0;
+    {
+        const QSignalBlocker block(m_title);
+        m_title->setText(QString());
+    }
+    DisplayPresetLists();
+    DisplayCombination();
+    DisplayPresetComboBox();
+}
+
+void PresetEditor::resetCopyTargets()
+{
+    const QSignalBlocker block(m_copyTarget);
+    m_copyTarget->setCurrentIndex(0);
+    m_module.PresetCopy = 0;
+}
+
 void PresetEditor::DisplayPresetLists()
 {
     const QSignalBlocker blockPreset(m_listPreset);
@@ -155,7 +142,6 @@ void PresetEditor::DisplayPresetLists()
     for (int r = 0; r < preset::kPresetRows; ++r)
         setPresetListRows(r, QString::fromLatin1(preset::displayedTitle(m_module.SysExBuffer[r])));
     m_listPreset->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
-    m_shown = true;
     DisplayPresetTitle(0);
 }
 
@@ -177,8 +163,8 @@ bool PresetEditor::List_Preset_CellBackgroundPaint(const EventArgs &args)
 
 void PresetEditor::List_Preset_Change()
 {
-    if (!m_shown)
-        return;
+    if (m_listPreset->count() == 0)
+        return; // before start-up made the rows
     if (selectedPresetRow() < 0) {
         // A cleared selection shows the global preset.
         const QSignalBlocker block(m_listPreset);
@@ -191,8 +177,7 @@ void PresetEditor::List_Preset_Change()
     DisplayPresetTitle(m_module.PresetNumber);
     DisplayCombination();
     DisplayPresetComboBox();
-    if (m_presetShown)
-        m_presetShown();
+    emit presetShown(row);
 }
 
 // ---- Title ------------------------------------------------------------------
@@ -206,24 +191,23 @@ void PresetEditor::setPresetListRows(int row, const QString &title)
         setRowText(m_listAvPreset, row, text);
 }
 
-// Rewrites every row that names preset `row` with `title` as its title part.
-void PresetEditor::writePresetRows(int row, const QString &title)
+// Rewrites the preset lists' rows of preset `row` with `title` as their
+// title part, and tells the other lists that name it.
+void PresetEditor::renamePreset(int row, const QString &title)
 {
     setPresetListRows(row, title);
-    for (int k = 0; k < static_cast<int>(m_module.PresetInSong.size()); ++k)
-        if (m_module.PresetInSong[k] == row)
-            setRowText(m_listPresetInSong, k, QString::fromLatin1(preset::slotRowPrefix(k)) + title);
+    emit presetTitleChanged(row, title);
 }
 
 void PresetEditor::TxtPresetTitle_KeyUp()
 {
     const int r = selectedPresetRow();
-    if (!m_shown || r < 0)
+    if (r < 0)
         return;
     m_module.PresetNumber = r;
     const QString t = m_title->text();
     preset::storeTitle(m_module.SysExBuffer[r], t.toStdU32String());
-    writePresetRows(r, t);
+    renamePreset(r, t);
     m_titleNumber->setText(QString::fromLatin1(preset::titleCounter(static_cast<int>(t.size()))));
 }
 
@@ -260,13 +244,13 @@ void PresetEditor::IaDataChange(int g)
 void PresetEditor::showPcEntry(int i)
 {
     for (int f = 0; f < 4; ++f)
-        showPosition(pcSelector(i, f), m_module.PresetPc[i][f], preset::kPcLists[f]);
+        showPosition(m_arrays.pcSelector(i, f), m_module.PresetPc[i][f], preset::kPcLists[f]);
 }
 
 void PresetEditor::showCcEntry(int i)
 {
     for (int f = 0; f < 3; ++f)
-        showPosition(ccSelector(i, f), m_module.PresetCc[i][f], preset::kCcLists[f]);
+        showPosition(m_arrays.ccSelector(i, f), m_module.PresetCc[i][f], preset::kCcLists[f]);
 }
 
 void PresetEditor::showXpdl()
@@ -320,14 +304,14 @@ bool PresetEditor::editEntry(Fields &copy, int field, std::int64_t position, Enc
 
 void PresetEditor::PcChanged(int i, int f)
 {
-    if (editEntry(m_module.PresetPc[i], f, pcSelector(i, f)->currentIndex(),
+    if (editEntry(m_module.PresetPc[i], f, m_arrays.pcSelector(i, f)->currentIndex(),
                   [i](preset::Record rec, const preset::PcEntry &e) { return preset::encodePc(rec, i, e); }))
         showPcEntry(i);
 }
 
 void PresetEditor::CcChanged(int i, int f)
 {
-    if (editEntry(m_module.PresetCc[i], f, ccSelector(i, f)->currentIndex(),
+    if (editEntry(m_module.PresetCc[i], f, m_arrays.ccSelector(i, f)->currentIndex(),
                   [i](preset::Record rec, const preset::CcEntry &e) { return preset::encodeCc(rec, i, e); }))
         showCcEntry(i);
 }
@@ -353,14 +337,14 @@ void PresetEditor::PresetBpmChanged(int n)
 
 void PresetEditor::PresetCopy_CmbBox_TextChanged()
 {
-    if (m_shown && m_copyTarget->count() > 0)
+    if (m_copyTarget->count() > 0)
         m_module.PresetCopy = forms::matchSelectorText(m_copyTarget);
 }
 
 void PresetEditor::PresetCopy_Btn_Action()
 {
     const int s = selectedPresetRow();
-    if (!m_shown || s < 0)
+    if (s < 0)
         return;
     if (m_prompts.askYesNo(QStringLiteral("Do you really want to copy?")) != Prompts::Answer::Yes)
         return;
@@ -368,5 +352,5 @@ void PresetEditor::PresetCopy_Btn_Action()
     if (!preset::isPresetRow(t))
         return;
     preset::copyRecord(m_module.SysExBuffer[s], m_module.SysExBuffer[t]);
-    writePresetRows(static_cast<int>(t), m_title->text());
+    renamePreset(static_cast<int>(t), m_title->text());
 }

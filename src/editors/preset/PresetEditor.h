@@ -12,6 +12,9 @@
 // entry that had no row is then brought into its list, so every byte written
 // stays below 128.
 
+#include "ui/Editor.h"
+
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
@@ -27,15 +30,18 @@ struct ControlArrays;
 struct EventArgs;
 namespace varlox { struct Module1; }
 
-class PresetEditor {
+class PresetEditor : public QObject, public Editor {
+    Q_OBJECT
+
 public:
     // Binds the handlers of the page's preset controls on window.events().
-    PresetEditor(Window1 &window, varlox::Module1 &module, const ControlArrays &arrays, Prompts &prompts);
+    PresetEditor(Window1 &window, varlox::Module1 &module, const ControlArrays &arrays, Prompts &prompts,
+                 QObject *parent = nullptr);
 
-    // Runs after a preset has been shown by a selection change (the routing
-    // panel rebuilds itself from here). Not called by the full display, whose
-    // own sequence shows the routing panel.
-    void setPresetShownHook(std::function<void()> hook) { m_presetShown = std::move(hook); }
+    // The full display: preset 0 selected and shown, the title field from it.
+    void displayAll() override;
+    // The preset copy target back to its first row.
+    void resetCopyTargets() override;
 
     // ---- Display (never writes the image) ----
     void DisplayPresetLists();
@@ -60,11 +66,18 @@ public:
     // The selected row of List_Preset, -1 when none.
     int selectedPresetRow() const;
 
+signals:
+    // A selection change has shown preset `row` on the page (the routing
+    // panel follows it). The full display does not raise it: the routing
+    // panel shows itself there.
+    void presetShown(int row);
+    // The title of preset `row` is now `title` (a title edit or a copy onto
+    // it): every list that names the preset follows it.
+    void presetTitleChanged(int row, const QString &title);
+
 private:
     void bindHandlers();
-    void bindSelector(const QString &name, std::function<QComboBox *()> selector, std::function<void()> action);
-    QComboBox *pcSelector(int i, int f) const; // PC(i+1), column CH, #NUM, MSB, LSB
-    QComboBox *ccSelector(int i, int f) const; // CC(i+1), column CH, #NUM, VALUE
+    void bindSelector(QComboBox *selector, std::function<void()> action);
     void IaDataChange(int g);
     template <class Fields, class Encode>
     bool editEntry(Fields &copy, int field, std::int64_t position, Encode encode);
@@ -73,7 +86,7 @@ private:
     void showXpdl();
     void showTempo();
     void setPresetListRows(int row, const QString &title);
-    void writePresetRows(int row, const QString &title);
+    void renamePreset(int row, const QString &title);
 
     Window1 &m_window;
     varlox::Module1 &m_module;
@@ -82,11 +95,7 @@ private:
 
     QListWidget *m_listPreset;
     QListWidget *m_listAvPreset;
-    QListWidget *m_listPresetInSong;
     QLineEdit *m_title;
     QLabel *m_titleNumber;
     QComboBox *m_copyTarget;
-
-    bool m_shown = false; // selector events before the first display are ignored
-    std::function<void()> m_presetShown;
 };

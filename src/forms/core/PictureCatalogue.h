@@ -26,19 +26,23 @@ inline constexpr int CellHeight = 46;
 #define VARLOX_LOOP_PICTURES(X, e)                                                                                   \
     X(e, OrderCellWidth, CellHeight) X(e##S, OrderCellWidth, CellHeight) X(e##D, OrderCellWidth, CellHeight)         \
         X(e##SD, OrderCellWidth, CellHeight)
-#define VARLOX_LINE_PICTURE(X, n) X(MIX##n, ConnectorCellWidth, CellHeight)
-#define VARLOX_LINE_SET(X, s)                                                                                        \
-    VARLOX_LINE_PICTURE(X, s##0) VARLOX_LINE_PICTURE(X, s##1) VARLOX_LINE_PICTURE(X, s##2)                          \
-        VARLOX_LINE_PICTURE(X, s##3) VARLOX_LINE_PICTURE(X, s##4) VARLOX_LINE_PICTURE(X, s##5)                      \
-            VARLOX_LINE_PICTURE(X, s##6) VARLOX_LINE_PICTURE(X, s##7) VARLOX_LINE_PICTURE(X, s##8)                  \
-                VARLOX_LINE_PICTURE(X, s##9)
+#define VARLOX_LINE_PICTURES(X, a, b, c, d, e, f, g, h, i, j)                                                        \
+    X(a, ConnectorCellWidth, CellHeight) X(b, ConnectorCellWidth, CellHeight) X(c, ConnectorCellWidth, CellHeight)  \
+        X(d, ConnectorCellWidth, CellHeight) X(e, ConnectorCellWidth, CellHeight)                                    \
+            X(f, ConnectorCellWidth, CellHeight) X(g, ConnectorCellWidth, CellHeight)                                \
+                X(h, ConnectorCellWidth, CellHeight) X(i, ConnectorCellWidth, CellHeight)                            \
+                    X(j, ConnectorCellWidth, CellHeight)
 #define VARLOX_PICTURES(X)                                                                                           \
     VARLOX_LOOP_PICTURES(X, L1) VARLOX_LOOP_PICTURES(X, L2) VARLOX_LOOP_PICTURES(X, L3)                              \
     VARLOX_LOOP_PICTURES(X, L4) VARLOX_LOOP_PICTURES(X, L5) VARLOX_LOOP_PICTURES(X, L6)                              \
     VARLOX_LOOP_PICTURES(X, VL) VARLOX_LOOP_PICTURES(X, BM)                                                          \
-    VARLOX_LINE_SET(X, 0)                                                                                            \
-    VARLOX_LINE_PICTURE(X, 0A) VARLOX_LINE_PICTURE(X, 0B) VARLOX_LINE_PICTURE(X, 0C) VARLOX_LINE_PICTURE(X, 0D)      \
-    VARLOX_LINE_SET(X, 1) VARLOX_LINE_SET(X, 2) VARLOX_LINE_SET(X, 3) VARLOX_LINE_SET(X, 4)                          \
+    VARLOX_LINE_PICTURES(X, MIX00, MIX01, MIX02, MIX03, MIX04, MIX05, MIX06, MIX07, MIX08, MIX09)                   \
+    X(MIX0A, ConnectorCellWidth, CellHeight) X(MIX0B, ConnectorCellWidth, CellHeight)                                \
+    X(MIX0C, ConnectorCellWidth, CellHeight) X(MIX0D, ConnectorCellWidth, CellHeight)                                \
+    VARLOX_LINE_PICTURES(X, MIX10, MIX11, MIX12, MIX13, MIX14, MIX15, MIX16, MIX17, MIX18, MIX19)                   \
+    VARLOX_LINE_PICTURES(X, MIX20, MIX21, MIX22, MIX23, MIX24, MIX25, MIX26, MIX27, MIX28, MIX29)                   \
+    VARLOX_LINE_PICTURES(X, MIX30, MIX31, MIX32, MIX33, MIX34, MIX35, MIX36, MIX37, MIX38, MIX39)                   \
+    VARLOX_LINE_PICTURES(X, MIX40, MIX41, MIX42, MIX43, MIX44, MIX45, MIX46, MIX47, MIX48, MIX49)                   \
     X(DryS, OrderCellWidth, CellHeight) X(DryM, OrderCellWidth, CellHeight)                                          \
     X(Mono0, ConnectorCellWidth, CellHeight) X(Stereo0, ConnectorCellWidth, CellHeight)                              \
     X(SignalBlank, ConnectorCellWidth, CellHeight) X(LpBlank1, OrderCellWidth, CellHeight)                           \

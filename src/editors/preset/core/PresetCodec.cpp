@@ -111,8 +111,6 @@ std::string presetRowPrefix(int row)
     return (bank < 10 ? " BK0" : " BK") + std::to_string(bank) + " PRST" + std::to_string(number) + " : ";
 }
 
-std::string slotRowPrefix(int slot) { return " PRST" + std::to_string(slot + 1) + " : "; }
-
 std::string titleCounter(int characters) { return std::to_string(characters) + " / 12 "; }
 
 void copyRecord(ConstRecord from, Record to)

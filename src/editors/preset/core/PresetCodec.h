@@ -36,14 +36,10 @@ inline constexpr int kPresetRows = kGlobalPresetRow + 1;
 constexpr bool isPresetRow(std::int64_t row) { return row >= 0 && row < kPresetRows; }
 
 // The value list of each field, in the order of the decoded copies.
-inline constexpr std::array<ListKind, 4> kPcLists{ListKind::Channel, ListKind::ProgramNumber,
-                                                  ListKind::NumberOff, ListKind::NumberOff}; // CH, #NUM, MSB, LSB
-inline constexpr std::array<ListKind, 3> kCcLists{ListKind::Channel, ListKind::NumberOff,
-                                                  ListKind::Number}; // CH, #NUM, VALUE
-inline constexpr std::array<ListKind, 6> kXpdlLists{ListKind::Source, ListKind::Channel, ListKind::NumberOff,
-                                                    ListKind::StartValue, ListKind::Number,
-                                                    ListKind::Number}; // SEL, CH, #NUM, V.BEG, V.MAX, V.MIN
-inline constexpr std::array<ListKind, 2> kTempoLists{ListKind::Source, ListKind::PresetTempo}; // SEL, BPM - 40
+using valuelists::kCcLists;
+using valuelists::kPcLists;
+using valuelists::kTempoLists;
+using valuelists::kXpdlLists;
 
 // Decoded copies, as list positions (the tempo's second element is the BPM).
 using PcEntry = std::array<std::int64_t, 4>;
@@ -87,8 +83,6 @@ std::string trimmedTitle(ConstRecord rec);
 // Row texts of the preset lists. Row 0-359: " BK0<b> PRST<p> : " (banks 1-9)
 // or " BK<b> PRST<p> : "; row 360: " GLOB PRST  : ". Always 14 characters.
 std::string presetRowPrefix(int row);
-// Slot k (0-4) of the song shown: " PRST<k+1> : ".
-std::string slotRowPrefix(int slot);
 // "<n> / 12 ".
 std::string titleCounter(int characters);
 

@@ -4,7 +4,7 @@
 #include "forms/EventRouter.h"
 #include "forms/Window1.h"
 #include "midi/MidiKit.h"
-#include "midi/MidiPorts.h"
+#include "app/MidiPorts.h"
 #include "support/FakeMidi.h"
 
 #include <QComboBox>
@@ -28,6 +28,13 @@ std::vector<QString> rowsOf(const QComboBox &menu)
     return rows;
 }
 
+// The two pop-ups' change events, as the main window's form declares them.
+void declarePortEvents(EventRouter &events)
+{
+    events.declare("ChooseMidiIn_PopMenu_Change");
+    events.declare("ChooseMidiOut_PopMenu_Change");
+}
+
 template <class Table>
 std::vector<std::int64_t> firstEntries(const Table &table, int n)
 {
@@ -46,6 +53,7 @@ struct PortsFixture : ::testing::Test {
     void SetUp() override
     {
         ListMidiDevices(kit, &midiIn, &midiOut, *m);
+        declarePortEvents(events);
         BindMidiPortHandlers(events, *m);
     }
 
@@ -157,6 +165,7 @@ TEST(MidiDeviceLists, MoreDevicesThanTheTableHoldsListsTheFirstOnes)
     EXPECT_EQ(m->MidiOutCnt[74], 148);
 
     EventRouter events;
+    declarePortEvents(events);
     BindMidiPortHandlers(events, *m);
     midiIn.setCurrentIndex(100);
     EventArgs args;

@@ -1,7 +1,7 @@
 #pragma once
 // The prompts of the running program: modal Qt message boxes and file dialogs.
 
-#include "app/Prompts.h"
+#include "ui/Prompts.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "midi/MidiPorts.h"
+#include "app/MidiPorts.h"
 
 #include "forms/EventRouter.h"
 #include "midi/MidiKit.h"

@@ -1,26 +1,25 @@
 #pragma once
-// References to families of like controls and pictures, reached by index.
-// Each index order is a contract with the editors: an index stands for a
-// record field, a table row, a global MIDI target, a utility setting, a grid
-// cell or an element, as noted per array. The arrays never own what they
-// point at; the main window owns its controls for the whole run.
+// References to families of like controls of the main window, reached by
+// index. Each index order is a contract with the editors: an index stands for
+// a record field, a table row, a global MIDI target, a utility setting or a
+// grid cell, as noted per array. The arrays never own what they point at; the
+// main window owns its controls for the whole run.
 //
-// Built once, at start-up, before any value list is filled or any data shown;
-// unchanged afterwards except SelectLine_Image, which the routing editor
-// replaces whenever it chooses the connector pictures.
-
-#include <QString>
+// Built once, right after the main window's controls, before any editor
+// exists; unchanged afterwards.
 
 #include <array>
-#include <functional>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
-class QWidget;
+class Window1;
 namespace forms { class Canvas; }
 
 struct ControlArrays {
+    // Assigns every array from the window's controls. Throws std::logic_error
+    // naming a control that is missing or of another class.
+    explicit ControlArrays(const Window1 &window);
+
     // The combination check boxes: index 6g + k = bit k of combination byte g
     // (row IA1: L1..L6; IA2: OL, OR, F1, F2, B1, B2; IA3: C1..C5, VL).
     std::array<QCheckBox *, 18> SelectIa_ChkBox{};
@@ -52,18 +51,10 @@ struct ControlArrays {
     std::array<forms::Canvas *, 27> SelectLp_PicBox{}; // order cells OrderCCRR_PB
     std::array<forms::Canvas *, 27> SelectSg_PicBox{}; // connector cells SignalCCRR_PB
 
-    // Element pictures by element code 0..7 (L1..L6, VL, BM), as picture names.
-    std::array<QString, 8> SelectLp_Image{};   // normal
-    std::array<QString, 8> SelectLpS_Image{};  // selected
-    std::array<QString, 8> SelectLpD_Image{};  // with spill-over
-    std::array<QString, 8> SelectLpSD_Image{}; // selected, with spill-over
-    // The routing editor's current connector picture set; empty until it chooses one.
-    std::vector<QString> SelectLine_Image;
-
-    // Finds a control of the main window by name (nullptr when there is none).
-    using Lookup = std::function<QWidget *(const QString &name)>;
-
-    // Assigns every array but SelectLine_Image, in the fixed order. Throws
-    // std::logic_error naming a control that is missing or of another class.
-    void build(const Lookup &find);
+    // The program-change selector of row i, column f (CH, #NUM, MSB, LSB).
+    QComboBox *pcSelector(int i, int f) const;
+    // The control-change selector of row i, column f (CH, #NUM, VALUE).
+    QComboBox *ccSelector(int i, int f) const;
+    // The global MIDI selector of target t, column c (CH, #NUM, V.ON, V.OFF).
+    QComboBox *globalSelector(int t, int c) const;
 };
