@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #if __has_include(<unistd.h>)
 #include <unistd.h>
@@ -24,9 +25,9 @@ std::string ErrnoText(int err) {
     return err != 0 ? std::generic_category().message(err) : std::string("unknown error");
 }
 
-SyxReadResult ReadFailure(const fs::path &file, const std::string &reason) {
-    SyxReadResult r;
-    r.status = SyxReadResult::Status::Unreadable;
+FileReadResult ReadFailure(const fs::path &file, const std::string &reason) {
+    FileReadResult r;
+    r.status = FileReadResult::Status::Unreadable;
     r.error = "Cannot read the file " + Quoted(file) + ": " + reason;
     return r;
 }
@@ -68,12 +69,12 @@ bool SyncToDisk(std::FILE *f) {
 
 } // namespace
 
-SyxReadResult ReadSyxFile(const fs::path &file) {
+FileReadResult ReadFileBytes(const fs::path &file, std::uintmax_t minBytes, std::uintmax_t maxBytes) {
     std::error_code ec;
     const fs::file_status st = fs::status(file, ec);
     if (st.type() == fs::file_type::not_found) {
-        SyxReadResult r;
-        r.status = SyxReadResult::Status::NotFound;
+        FileReadResult r;
+        r.status = FileReadResult::Status::NotFound;
         return r;
     }
     if (ec) return ReadFailure(file, ec.message());
@@ -82,23 +83,40 @@ SyxReadResult ReadSyxFile(const fs::path &file) {
 
     const std::uintmax_t size = fs::file_size(file, ec);
     if (ec) return ReadFailure(file, ec.message());
-    if (size != static_cast<std::uintmax_t>(kImageSize)) {
-        SyxReadResult r;
-        r.status = SyxReadResult::Status::WrongLength;
+    if (size < minBytes || size > maxBytes) {
+        FileReadResult r;
+        r.status = FileReadResult::Status::SizeRefused;
+        r.size = size;
         return r;
     }
 
     errno = 0;
     std::ifstream in(file, std::ios::binary);
     if (!in) return ReadFailure(file, ErrnoText(errno));
-    SyxReadResult r;
-    r.bytes.resize(kImageSize);
-    in.read(reinterpret_cast<char *>(r.bytes.data()), kImageSize);
-    if (in.gcount() != kImageSize) {
+    FileReadResult r;
+    r.size = size;
+    r.bytes.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char *>(r.bytes.data()), static_cast<std::streamsize>(size));
+    if (static_cast<std::uintmax_t>(in.gcount()) != size) {
         const int err = errno;
         return ReadFailure(file, in.bad() ? ErrnoText(err) : "the file became shorter while it was read");
     }
-    r.status = SyxReadResult::Status::Ok;
+    r.status = FileReadResult::Status::Ok;
+    return r;
+}
+
+SyxReadResult ReadSyxFile(const fs::path &file) {
+    constexpr auto kSize = static_cast<std::uintmax_t>(kImageSize);
+    FileReadResult f = ReadFileBytes(file, kSize, kSize);
+    SyxReadResult r;
+    switch (f.status) {
+    case FileReadResult::Status::Ok: r.status = SyxReadResult::Status::Ok; break;
+    case FileReadResult::Status::NotFound: r.status = SyxReadResult::Status::NotFound; break;
+    case FileReadResult::Status::SizeRefused: r.status = SyxReadResult::Status::WrongLength; break;
+    case FileReadResult::Status::Unreadable: r.status = SyxReadResult::Status::Unreadable; break;
+    }
+    r.bytes = std::move(f.bytes);
+    r.error = std::move(f.error);
     return r;
 }
 

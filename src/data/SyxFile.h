@@ -1,6 +1,6 @@
 #pragma once
-// The byte side of .syx data files: reading one whole serialised image, and
-// writing one safely.
+// The byte side of .syx files: reading a whole file within size bounds,
+// reading one whole serialised image, and writing one safely.
 
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +9,27 @@
 #include <vector>
 
 namespace varlox {
+
+/// The outcome of reading a whole file.
+struct FileReadResult {
+    enum class Status {
+        Ok,          ///< `bytes` holds the whole file
+        NotFound,    ///< no file of that name: nothing to report
+        SizeRefused, ///< its length (`size`) lies outside the bounds asked; nothing was read
+        Unreadable,  ///< exists but cannot be read; `error` says why
+    };
+    Status status = Status::Unreadable;
+    std::vector<std::uint8_t> bytes;
+    /// The file's length in bytes, once known.
+    std::uintmax_t size = 0;
+    /// For Unreadable: a sentence naming the file and the reason.
+    std::string error;
+};
+
+/// Reads the whole of a regular file whose length lies in minBytes..maxBytes.
+/// The length is checked before any byte is read. Anything that is not a
+/// regular file (a folder, a device, a pipe) is Unreadable.
+FileReadResult ReadFileBytes(const std::filesystem::path &file, std::uintmax_t minBytes, std::uintmax_t maxBytes);
 
 /// The outcome of reading a .syx data file.
 struct SyxReadResult {
