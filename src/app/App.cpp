@@ -6,6 +6,7 @@
 #include "data/Module1.h"
 #include "data/SyxFile.h"
 #include "editors/preset/PresetEditor.h"
+#include "editors/routing/RoutingEditor.h"
 #include "editors/songset/SongSetEditor.h"
 #include "forms/Canvas.h"
 #include "forms/ControlArrays.h"
@@ -88,10 +89,12 @@ App::App(std::unique_ptr<MidiBackend> midi, std::unique_ptr<Prompts> prompts)
     // The editors bind their handlers on the window's router; none of them
     // runs before the user acts.
     m_preset = std::make_unique<PresetEditor>(*m_window, *m_module, *m_arrays, *m_prompts);
+    m_routing = std::make_unique<RoutingEditor>(*m_window, *m_module, *m_arrays, *m_prompts);
     m_songSet = std::make_unique<SongSetEditor>(*m_window, *m_module);
-    m_editors = {m_preset.get(), m_songSet.get()};
+    m_editors = {m_preset.get(), m_routing.get(), m_songSet.get()};
 
     // What one editor tells the others.
+    QObject::connect(m_preset.get(), &PresetEditor::presetShown, m_routing.get(), &RoutingEditor::presetShown);
     QObject::connect(m_preset.get(), &PresetEditor::presetTitleChanged, m_songSet.get(),
                      &SongSetEditor::presetTitleChanged);
 

@@ -21,6 +21,7 @@ class MenuBar1;
 class MidiBackend;
 class MidiKit;
 class PresetEditor;
+class RoutingEditor;
 class SongSetEditor;
 class Window1;
 namespace varlox { struct Module1; }
@@ -44,6 +45,7 @@ public:
     varlox::Module1 &module() const { return *m_module; }
     const ControlArrays &arrays() const { return *m_arrays; }
     PresetEditor &presetEditor() const { return *m_preset; }
+    RoutingEditor &routingEditor() const { return *m_routing; }
     Prompts &prompts() const { return *m_prompts; }
     MenuBar1 &menuBar() const { return *m_menuBar; }
     MidiKit &midi() const { return *m_midiKit; }
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<MenuBar1> m_menuBar; // the menus live in the window's menu bar
     std::unique_ptr<ControlArrays> m_arrays;
     std::unique_ptr<PresetEditor> m_preset;
+    std::unique_ptr<RoutingEditor> m_routing;
     std::unique_ptr<SongSetEditor> m_songSet;
     // The editors in display order: the full display shows them in this order.
     std::vector<Editor *> m_editors;

@@ -1,0 +1,186 @@
+// The routing panel through the real widgets: clicks on the order cells,
+// the four buttons, the message boxes and the preset list.
+#include "app/AppFixture.h"
+#include "editors/routing/RoutingEditor.h"
+#include "forms/Canvas.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+struct RoutingEditorTest : AppFixture {
+    void SetUp() override { build(); }
+
+    forms::Canvas *cell(const char *kind, int column, int row) const
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, "%s%02d%02d_PB", kind, column, row);
+        return control<forms::Canvas>(name);
+    }
+    QString order(int column, int row = 0) const { return cell("Order", column, row)->pictureName(); }
+    QString connector(int column, int row = 0) const { return cell("Signal", column, row)->pictureName(); }
+    void click(int column, int row = 0) { QTest::mouseClick(cell("Order", column, row), Qt::LeftButton); }
+    void press(const char *button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+    void selectPreset(int row)
+    {
+        control<QListWidget>("List_Preset")->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    }
+    std::array<int, 8> row0(int preset) const
+    {
+        std::array<int, 8> r{};
+        for (int c = 0; c < 8; ++c)
+            r[c] = mod().SysExBuffer[preset][8 + c];
+        return r;
+    }
+    // Names of the order cells of rows 0 and 1 that show a selected loop.
+    QStringList selectedCells() const
+    {
+        QStringList names;
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 9; ++column) {
+                const QString name = order(column, row);
+                if ((name.endsWith('S') && name != "DryS") || name.endsWith("SD"))
+                    names << name;
+            }
+        return names;
+    }
+};
+
+constexpr std::array<int, 8> kBuiltIn{0, 1, 2, 3, 7, 6, 4, 5};
+
+TEST_F(RoutingEditorTest, StartUpShowsTheFirstPresetsOrder)
+{
+    const char *const loops[] = {"L1", "L2", "L3", "L4", "BM", "VL", "L5", "L6"};
+    for (int c = 0; c < 8; ++c) {
+        EXPECT_EQ(order(c), loops[c]);
+        EXPECT_EQ(connector(c), "Mono0");
+        EXPECT_EQ(order(c, 1), "LpBlank1");
+        EXPECT_EQ(connector(c, 2), "SignalBlank");
+    }
+    EXPECT_EQ(connector(8), "Mono0");
+    EXPECT_EQ(order(8), "LpBlank1");
+}
+
+TEST_F(RoutingEditorTest, L3MovedLeftRewritesTheRecordAndStaysSelected)
+{
+    click(2); // the cell that shows L3
+    EXPECT_EQ(order(2), "L3S");
+    press("LeftShiftBtn");
+    EXPECT_EQ(row0(0), (std::array<int, 8>{0, 2, 1, 3, 7, 6, 4, 5}));
+    EXPECT_EQ(order(1), "L3S");
+    EXPECT_EQ(order(2), "L2");
+    EXPECT_TRUE(prompts->texts().isEmpty());
+    press("RightShiftBtn");
+    EXPECT_EQ(row0(0), kBuiltIn);
+    EXPECT_EQ(order(2), "L3S");
+}
+
+TEST_F(RoutingEditorTest, MixAndSpillOverShowTheirPictures)
+{
+    click(2);
+    press("MixBtn");
+    EXPECT_EQ(mod().SysExBuffer[0][10], 98);
+    EXPECT_EQ(mod().SysExBuffer[0][22], 11);
+    EXPECT_EQ(order(2), "L3S");
+    EXPECT_EQ(order(2, 1), "DryM");
+    EXPECT_EQ(connector(2), "MIX00");
+    EXPECT_EQ(connector(2, 1), "MIX01");
+    EXPECT_EQ(connector(3), "MIX05");
+    EXPECT_EQ(connector(3, 1), "MIX04");
+    press("MixBtn");
+    click(0);
+    press("SpillOverBtn");
+    EXPECT_EQ(row0(0), (std::array<int, 8>{16, 1, 2, 3, 7, 6, 4, 5}));
+    EXPECT_EQ(order(0), "L1SD");
+    click(1);
+    EXPECT_EQ(order(0), "L1D");
+    EXPECT_EQ(order(1), "L2S");
+}
+
+TEST_F(RoutingEditorTest, ChoosingAnotherPresetDropsTheSelection)
+{
+    click(2);
+    mod().SysExBuffer[7][10] = 18; // preset 7: L3 with spill-over
+    selectPreset(7);
+    EXPECT_TRUE(selectedCells().isEmpty());
+    EXPECT_EQ(order(2), "L3D");
+    press("MixBtn");
+    EXPECT_EQ(prompts->texts(), QStringList{"Select a loop !!!"});
+    EXPECT_EQ(row0(7), (std::array<int, 8>{0, 1, 18, 3, 7, 6, 4, 5}));
+    EXPECT_EQ(row0(0), kBuiltIn);
+}
+
+TEST_F(RoutingEditorTest, EveryButtonWithoutASelectionSaysSelectALoop)
+{
+    for (const char *button : {"LeftShiftBtn", "RightShiftBtn", "SpillOverBtn", "MixBtn"})
+        press(button);
+    EXPECT_EQ(prompts->texts(), QStringList(4, "Select a loop !!!"));
+    EXPECT_EQ(row0(0), kBuiltIn);
+}
+
+TEST_F(RoutingEditorTest, ARefusalShowsItsMessageOnceAndLeavesTheOrder)
+{
+    click(5); // VL
+    press("SpillOverBtn");
+    EXPECT_EQ(prompts->texts(), QStringList{"This Loop can't be mixed !!!"});
+    EXPECT_EQ(row0(0), kBuiltIn);
+    EXPECT_EQ(selectedCells(), QStringList{"VLS"});
+}
+
+TEST_F(RoutingEditorTest, ClicksOnCellsWithoutALoopChangeNothing)
+{
+    click(3);
+    click(8);
+    click(8, 1);
+    click(3, 1);
+    click(3, 2); // the top row takes no clicks
+    EXPECT_EQ(selectedCells(), QStringList{"L4S"});
+}
+
+TEST_F(RoutingEditorTest, AnOrderFromAFileIsShownAndNeverRewritten)
+{
+    const std::array<std::uint8_t, 8> stored{0, 0, 2, 3, 7, 6, 4, 5}; // L1 twice, no L2
+    for (int c = 0; c < 8; ++c)
+        mod().SysExBuffer[3][8 + c] = stored[c];
+    selectPreset(3);
+    EXPECT_EQ(order(1), "L1");
+    click(2);
+    press("LeftShiftBtn");
+    EXPECT_EQ(prompts->texts(), QStringList{"This Loop can't be mixed !!!"});
+    EXPECT_EQ(row0(3), (std::array<int, 8>{0, 0, 2, 3, 7, 6, 4, 5}));
+}
+
+TEST_F(RoutingEditorTest, TheReturnSettingsRedrawKeepsTheSelection)
+{
+    click(7); // L6
+    mod().SysExBuffer[varlox::kUtilityPacket][13] = 1; // "LP6 RETURN" STEREO
+    app->routingEditor().returnSettingsChanged();
+    EXPECT_EQ(connector(8), "Stereo0");
+    EXPECT_EQ(selectedCells(), QStringList{"L6S"});
+}
+
+TEST_F(RoutingEditorTest, TheFullDisplayDropsTheSelection)
+{
+    click(7);
+    app->InitialDisplay();
+    EXPECT_TRUE(selectedCells().isEmpty());
+    press("MixBtn");
+    EXPECT_EQ(prompts->texts(), QStringList{"Select a loop !!!"});
+}
+
+TEST_F(RoutingEditorTest, EditsGoToTheShownPresetsRecordOnly)
+{
+    selectPreset(360); // the global preset
+    click(2);
+    press("LeftShiftBtn");
+    EXPECT_EQ(row0(360), (std::array<int, 8>{0, 2, 1, 3, 7, 6, 4, 5}));
+    EXPECT_EQ(row0(359), kBuiltIn);
+    EXPECT_EQ(row0(0), kBuiltIn);
+}
+
+} // namespace
