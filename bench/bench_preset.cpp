@@ -1,6 +1,7 @@
 // Selecting a preset: the full redisplay of the preset page that a click in
 // the preset list runs (title, combination, 64 selectors), and the filling
 // of the preset lists that every full display refresh runs.
+#include "ShownApp.h"
 #include "app/App.h"
 #include "editors/preset/PresetEditor.h"
 #include "forms/Window1.h"
@@ -10,8 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -40,16 +39,4 @@ BENCHMARK(BM_InitialDisplay)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qapp(argc, argv);
-    std::unique_ptr<App> program = App::createForProgram();
-    program->window().show();
-    QApplication::processEvents();
-    app = program.get();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runOnShownApp(argc, argv, app); }
