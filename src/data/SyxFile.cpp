@@ -67,6 +67,21 @@ bool SyncToDisk(std::FILE *f) {
 #endif
 }
 
+// Whether the user may write an existing `target` (a missing one may be
+// created). Fails with the reason in `err`.
+bool MayReplace(const fs::path &target, int &err) {
+#if __has_include(<unistd.h>)
+    errno = 0;
+    if (::access(target.c_str(), W_OK) == 0) return true;
+    err = errno;
+    return err == ENOENT;
+#else
+    (void)target;
+    (void)err;
+    return true;
+#endif
+}
+
 } // namespace
 
 FileReadResult ReadFileBytes(const fs::path &file, std::uintmax_t minBytes, std::uintmax_t maxBytes) {
@@ -130,8 +145,13 @@ SyxWriteResult WriteSyxFile(const fs::path &file, std::span<const std::uint8_t> 
         if (!ec) target = resolved;
     }
 
-    fs::path temp;
+    // The rename below needs only a writable folder, so it would replace a
+    // file that the user may not write (one protected with mode 0444, or
+    // someone else's): refuse that as the file system would refuse writing it.
     int err = 0;
+    if (!MayReplace(target, err)) return WriteFailure(file, ErrnoText(err));
+
+    fs::path temp;
     std::FILE *f = CreateTemporary(target, temp, err);
     if (!f) return WriteFailure(file, ErrnoText(err));
 

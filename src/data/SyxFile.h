@@ -64,6 +64,8 @@ struct SyxWriteResult {
 /// target, which then replaces the target in one rename; on any failure the
 /// temporary file is removed and an existing file of that name is left as it
 /// was. A target that is a symbolic link replaces the file the link points to.
+/// An existing file that the user may not write (write-protected, or someone
+/// else's) is refused and left untouched, although the rename could replace it.
 SyxWriteResult WriteSyxFile(const std::filesystem::path &file, std::span<const std::uint8_t> bytes);
 
 } // namespace varlox

@@ -12,7 +12,11 @@
 #include <vector>
 
 #ifdef __linux__
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace varlox {
@@ -167,6 +171,115 @@ TEST_F(SyxFile, AFailedWriteLeavesTheOldFileUnchanged) {
     EXPECT_NE(w.error.find("too large"), std::string::npos) << w.error;
     EXPECT_EQ(Get(p), old);
     EXPECT_TRUE(Others({p}).empty()) << "temporary file left behind";
+}
+#endif
+
+#ifdef __linux__
+// File modes bind an ordinary user only: root may write any file. So the
+// writes below run as an unprivileged user, in a child process that drops
+// root's rights (when the tests run as root), in a folder that user owns.
+class SyxFileAsUser : public SyxFile {
+protected:
+    void SetUp() override {
+        SyxFile::SetUp();
+        asRoot = ::geteuid() == 0;
+        if (asRoot) {
+            const passwd *nobody = ::getpwnam("nobody");
+            if (!nobody) {
+                GTEST_SKIP() << "no unprivileged user to write as";
+            }
+            uid = nobody->pw_uid;
+            gid = nobody->pw_gid;
+        } else {
+            uid = ::geteuid();
+            gid = ::getegid();
+        }
+        home = dir / "user";
+        fs::create_directory(home);
+        ASSERT_EQ(::chown(home.c_str(), uid, gid), 0);
+    }
+
+    // A file in the user's folder with the given owner and mode.
+    fs::path Prepare(const std::string &name, const Bytes &content, fs::perms mode, bool ownedByUser) {
+        const fs::path p = home / name;
+        Put(p, content);
+        if (ownedByUser) {
+            EXPECT_EQ(::chown(p.c_str(), uid, gid), 0);
+        }
+        fs::permissions(p, mode);
+        return p;
+    }
+
+    // WriteSyxFile as the unprivileged user.
+    SyxWriteResult WriteAsUser(const fs::path &p, const Bytes &bytes) {
+        if (!asRoot) return WriteSyxFile(p, bytes);
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) return {false, "no pipe"};
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(2);
+            const SyxWriteResult w = WriteSyxFile(p, bytes);
+            const std::string report = (w.ok ? "1" : "0") + w.error;
+            const bool sent = ::write(pipeFds[1], report.data(), report.size()) == ssize_t(report.size());
+            ::_exit(sent ? 0 : 3);
+        }
+        ::close(pipeFds[1]);
+        std::string report;
+        char buf[256];
+        for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;) report.append(buf, std::size_t(n));
+        ::close(pipeFds[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || report.empty())
+            return {false, "the child process failed"};
+        return {report[0] == '1', report.substr(1)};
+    }
+
+    bool asRoot = false;
+    uid_t uid = 0;
+    gid_t gid = 0;
+    fs::path home;
+};
+
+// Replacing a file takes only a writable folder, but a file the user may not
+// write is refused as writing it would be: named, with the reason, untouched.
+TEST_F(SyxFileAsUser, AFileTheUserMayNotWriteIsRefusedAndKept) {
+    using P = fs::perms;
+    struct Case {
+        const char *what;
+        const char *file;
+        P mode;
+        bool ownedByUser;
+        bool root; // needs root to prepare
+        bool written;
+    };
+    const Case cases[] = {
+        {"write-protected file of the user's", "protected.syx", P::owner_read | P::group_read | P::others_read, true, false, false},
+        {"someone else's file", "others.syx", P::owner_read | P::owner_write | P::group_read | P::others_read, false, true, false},
+        {"the user's writable file", "own.syx", P::owner_read | P::owner_write, true, false, true},
+    };
+    const Bytes old = Pattern(70656, 21);
+    const Bytes now = Pattern(70656, 22);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.root && !asRoot) continue; // cannot give a file away without root
+        const fs::path p = Prepare(c.file, old, c.mode, c.ownedByUser);
+        const SyxWriteResult w = WriteAsUser(p, now);
+        EXPECT_EQ(w.ok, c.written) << w.error;
+        EXPECT_EQ(Get(p), c.written ? now : old);
+        EXPECT_EQ(fs::status(p).permissions() & P::all, c.mode);
+        if (!c.written) {
+            EXPECT_NE(w.error.find(p.string()), std::string::npos) << w.error;
+            EXPECT_NE(w.error.find("Permission denied"), std::string::npos) << w.error;
+        }
+        fs::remove(p);
+        EXPECT_TRUE(fs::is_empty(home)) << "temporary file left behind";
+    }
+    // A new file in the user's folder is written as ever.
+    const SyxWriteResult w = WriteAsUser(home / "new.syx", now);
+    ASSERT_TRUE(w.ok) << w.error;
+    EXPECT_EQ(Get(home / "new.syx"), now);
 }
 #endif
 
