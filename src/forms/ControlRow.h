@@ -16,7 +16,7 @@ enum class Kind : std::uint8_t {
     ListBox,
     PushButton,
     TextField,
-    PopupMenu,  // non-editable drop-down (the two MIDI port menus)
+    PopupMenu,  // non-editable drop-down whose row is chosen from its opened list only (the MIDI port menus)
     Canvas,     // picture cell / backdrop
 };
 

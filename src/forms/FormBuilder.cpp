@@ -9,6 +9,7 @@
 #include <QCompleter>
 #include <QGroupBox>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <stdexcept>
@@ -151,6 +153,43 @@ private:
     QListWidget *m_list;
     const EventRouter *m_router;
     QString m_handler;
+};
+
+// A pop-up menu whose row is chosen only from its opened list: by a click,
+// or with the keyboard once the list is open (arrow keys, then Return).
+// Qt's combo box also steps to another row on a wheel notch, an arrow, Page,
+// Home or End key, or a typed letter while it is closed, and reports that as
+// a choice; here those choose nothing, so scrolling or tabbing past the
+// pop-up never picks (and so locks) a row. The keys that open the list
+// (Space, F4, Alt+Down) still open it.
+class PopupMenu final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void wheelEvent(QWheelEvent *event) override { event->ignore(); }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (opensList(*event))
+            QComboBox::keyPressEvent(event);
+        else
+            event->ignore();
+    }
+
+    void inputMethodEvent(QInputMethodEvent *event) override { event->ignore(); }
+
+private:
+    static bool opensList(const QKeyEvent &event)
+    {
+        switch (event.key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Select: return true;
+        case Qt::Key_F4: return event.modifiers() == Qt::NoModifier;
+        case Qt::Key_Down: return event.modifiers().testFlag(Qt::AltModifier);
+        default: return false;
+        }
+    }
 };
 
 // Reports every key released while a text field has the focus.
@@ -343,7 +382,7 @@ QWidget *createControl(const ControlRow &row, BuildAids &aids)
         return field;
     }
     case Kind::PopupMenu: {
-        auto *menu = new QComboBox;
+        auto *menu = new PopupMenu;
         setBareComboBoxFont(menu, fontFor(row), aids.hold);
         return menu;
     }

@@ -7,13 +7,18 @@
 #include "app/MidiPorts.h"
 #include "support/FakeMidi.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -187,9 +192,10 @@ TEST(MidiDeviceLists, ListingRaisesNoChangeSignal)
     EXPECT_EQ(outChanged.count(), 0);
 }
 
-// In the real window, the user's choice reaches the handler through the
-// pop-up's change event, and the locked pop-up takes no further choice.
-TEST(MidiDeviceLists, UserChoiceInTheWindow)
+// In the real window only a row chosen from the opened list is a choice: a
+// wheel notch, an arrow key or a typed letter over the closed pop-up chooses
+// nothing, so scrolling or tabbing past a port cannot lock it to a device.
+TEST(MidiDeviceLists, OnlyARowChosenFromTheOpenedListIsAChoice)
 {
     FakeMidiBackend backend({FakeDevice{"A", false, true}, FakeDevice{"B", true, true}, FakeDevice{"C", true, false}});
     MidiKit kit(backend);
@@ -200,20 +206,70 @@ TEST(MidiDeviceLists, UserChoiceInTheWindow)
     EXPECT_FALSE(midiIn->isEditable());
     ListMidiDevices(kit, midiIn, midiOut, *m);
     BindMidiPortHandlers(window.events(), *m);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    m->MidiInID = m->MidiOutID = 77; // no device has this id
 
-    // The user steps onto the first row with the keyboard: that is a choice.
-    QTest::keyClick(midiIn, Qt::Key_Down);
-    EXPECT_EQ(midiIn->currentIndex(), 0);
-    EXPECT_EQ(m->MidiInID, 1);
+    const auto wheel = [](QComboBox *menu, int notch) {
+        const QPointF at = QRectF(menu->rect()).center();
+        QWheelEvent event(at, menu->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(menu, &event);
+    };
+    struct Gesture {
+        const char *what;
+        std::function<void(QComboBox *)> act;
+    };
+    const std::vector<Gesture> gestures = {
+        {"wheel notch down", [&](QComboBox *menu) { wheel(menu, -120); }},
+        {"wheel notch up", [&](QComboBox *menu) { wheel(menu, 120); }},
+        {"Down", [](QComboBox *menu) { QTest::keyClick(menu, Qt::Key_Down); }},
+        {"Up", [](QComboBox *menu) { QTest::keyClick(menu, Qt::Key_Up); }},
+        {"Page Down", [](QComboBox *menu) { QTest::keyClick(menu, Qt::Key_PageDown); }},
+        {"End", [](QComboBox *menu) { QTest::keyClick(menu, Qt::Key_End); }},
+        {"Home", [](QComboBox *menu) { QTest::keyClick(menu, Qt::Key_Home); }},
+        {"a device's first letter", [](QComboBox *menu) { QTest::keyClicks(menu, "bc"); }},
+    };
+    for (const Gesture &g : gestures) {
+        for (QComboBox *menu : {midiIn, midiOut}) {
+            SCOPED_TRACE(std::string(g.what) + " on " + menu->objectName().toStdString());
+            {
+                // Each gesture on an open, unchosen pop-up.
+                const QSignalBlocker block(menu);
+                menu->setCurrentIndex(-1);
+                menu->setEnabled(true);
+            }
+            menu->setFocus();
+            g.act(menu);
+            EXPECT_EQ(menu->currentIndex(), -1);
+            EXPECT_TRUE(menu->isEnabled());
+            EXPECT_FALSE(menu->view()->isVisible());
+        }
+    }
+    EXPECT_EQ(m->MidiInID, 77);
+    EXPECT_EQ(m->MidiOutID, 77);
+
+    // Opened with the keyboard, a row is chosen with the arrow keys and Return.
+    midiIn->setFocus();
+    QTest::keyClick(midiIn, Qt::Key_Space);
+    ASSERT_TRUE(midiIn->view()->isVisible());
+    QTest::keyClick(midiIn->view(), Qt::Key_Down);
+    QTest::keyClick(midiIn->view(), Qt::Key_Down);
+    EXPECT_EQ(m->MidiInID, 77) << "moving in the opened list is no choice yet";
+    QTest::keyClick(midiIn->view(), Qt::Key_Return);
+    EXPECT_EQ(midiIn->currentIndex(), 1);
+    EXPECT_EQ(m->MidiInID, 2);
     EXPECT_FALSE(midiIn->isEnabled());
     EXPECT_TRUE(midiOut->isEnabled());
 
-    QTest::keyClick(midiIn, Qt::Key_Down); // a locked pop-up takes no further choice
-    EXPECT_EQ(midiIn->currentIndex(), 0);
-    EXPECT_EQ(m->MidiInID, 1);
-
-    QTest::keyClick(midiOut, Qt::Key_Down);
-    QTest::keyClick(midiOut, Qt::Key_Down);
+    // Opened with the mouse, a click on a row chooses it.
+    QTest::mouseClick(midiOut, Qt::LeftButton);
+    ASSERT_TRUE(midiOut->view()->isVisible());
+    QAbstractItemView *list = midiOut->view();
+    const QPoint row0 = list->visualRect(list->model()->index(0, 0)).center();
+    QTest::mouseMove(list->viewport(), row0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row0);
+    EXPECT_EQ(midiOut->currentIndex(), 0);
     EXPECT_EQ(m->MidiOutID, 0);
     EXPECT_FALSE(midiOut->isEnabled());
 }

@@ -7,6 +7,7 @@
 #include "support/FakeMidi.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -229,6 +230,7 @@ TEST_F(WindowEvents, ButtonsAndCheckBoxesReportClicks)
 // choices made by code.
 TEST_F(WindowEvents, PopupMenusReportOnlyTheUsersChoice)
 {
+    formtest::showActive(window);
     int menus = 0;
     for (const auto &control : window.controls()) {
         if (control.row.kind != forms::Kind::PopupMenu)
@@ -241,7 +243,11 @@ TEST_F(WindowEvents, PopupMenusReportOnlyTheUsersChoice)
         menu->setCurrentIndex(-1);
         menu->setCurrentIndex(0);
         EXPECT_TRUE(spy.seen.isEmpty());
-        QTest::keyClick(menu, Qt::Key_Down);
+        // The user opens the list and chooses the next row.
+        menu->setFocus();
+        QTest::keyClick(menu, Qt::Key_Space);
+        QTest::keyClick(menu->view(), Qt::Key_Down);
+        QTest::keyClick(menu->view(), Qt::Key_Return);
         EXPECT_EQ(menu->currentIndex(), 1);
         EXPECT_EQ(spy.seen, QStringList{QString::fromUtf8(control.row.name) + "_Change"});
     }
