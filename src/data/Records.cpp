@@ -111,4 +111,6 @@ std::string TrimTitle(std::string_view shown) {
     return end == std::string_view::npos ? std::string() : std::string(shown.substr(0, end + 1));
 }
 
+std::string TitleCounter(int characters) { return std::to_string(characters) + " / 12 "; }
+
 } // namespace varlox

@@ -218,4 +218,8 @@ std::string DecodeTitle(std::span<const std::uint8_t, kTitleLength> bytes);
 /// A shown title with its trailing blanks removed (title text fields show it so).
 std::string TrimTitle(std::string_view shown);
 
+/// The counter beside a title field for a title of `characters` characters:
+/// "<n> / 12 ".
+std::string TitleCounter(int characters);
+
 } // namespace varlox

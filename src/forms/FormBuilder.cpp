@@ -2,6 +2,7 @@
 
 #include "forms/Canvas.h"
 #include "forms/EventRouter.h"
+#include "forms/TitleField.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -373,7 +374,7 @@ QWidget *createControl(const ControlRow &row, BuildAids &aids)
     case Kind::TextField: {
         auto *field = new QLineEdit;
         field->setAlignment(Qt::AlignCenter);
-        field->setMaxLength(12);
+        limitTitleField(field); // 12 characters, not UTF-16 units as setMaxLength counts
         QPalette palette = field->palette();
         palette.setColor(QPalette::Base, Qt::white);
         palette.setColor(QPalette::Text, Qt::black);

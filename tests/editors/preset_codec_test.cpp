@@ -377,7 +377,7 @@ TEST(TitleDisplay, OutsidePrintableShowsBlankTrailingBlanksTrimmed)
     std::copy(t.begin(), t.end(), rec.begin() + 104);
     EXPECT_EQ(displayedTitle(rec), " AB  CD     ");
     EXPECT_EQ(trimmedTitle(rec), " AB  CD");
-    EXPECT_EQ(titleCounter(static_cast<int>(trimmedTitle(rec).size())), "7 / 12 ");
+    EXPECT_EQ(varlox::TitleCounter(static_cast<int>(trimmedTitle(rec).size())), "7 / 12 ");
 
     rec[104] = 0; rec[105] = 31; rec[106] = 126; rec[107] = 127; rec[108] = 'X';
     EXPECT_EQ(displayedTitle(rec).substr(0, 5), "    X");
@@ -386,7 +386,7 @@ TEST(TitleDisplay, OutsidePrintableShowsBlankTrailingBlanksTrimmed)
     Bytes blank{};
     std::fill(blank.begin() + 104, blank.begin() + 116, ' ');
     EXPECT_EQ(trimmedTitle(blank), "");
-    EXPECT_EQ(titleCounter(0), "0 / 12 ");
+    EXPECT_EQ(varlox::TitleCounter(0), "0 / 12 ");
 }
 
 // ---- row texts -----------------------------------------------------------------
@@ -403,7 +403,7 @@ TEST(RowTexts, PrefixesOfThePresetLists)
     }
     EXPECT_EQ(songset::slotRowPrefix(0), " PRST1 : ");
     EXPECT_EQ(songset::slotRowPrefix(4), " PRST5 : ");
-    EXPECT_EQ(titleCounter(12), "12 / 12 ");
+    EXPECT_EQ(varlox::TitleCounter(12), "12 / 12 ");
 }
 
 TEST(Copy, AllBytesOntoAnotherRecordOrItself)

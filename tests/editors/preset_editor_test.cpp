@@ -755,6 +755,67 @@ TEST_F(PresetEditorTest, AnyKeyReleaseRewritesTheTitleAsTheFieldShowsIt)
     EXPECT_EQ(std::string(rec(50).begin() + 104, rec(50).begin() + 116), "AB D01234567");
 }
 
+// A title is counted, limited and stored per character, a character being a
+// code point of the composed (NFC) text: the counter, the field, the rows
+// and bytes 104-115 agree, one byte a character.
+TEST_F(PresetEditorTest, TitleCharactersAgreeInCounterFieldRowsAndBytes)
+{
+    const QString eAcute = QString::fromUtf8("\u00e9");
+    const QString combiningAcute = QString::fromUtf8("\u0301");
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    enum How { Typed, Pasted };
+    struct Case {
+        const char *what;
+        How how;
+        QString input;
+        QString field;
+        const char *counter;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"ASCII", Typed, "AB~C 9", "AB~C 9", "6 / 12 ", "AB C 9      "},
+        {"precomposed e acute", Typed, "Caf" + eAcute, "Caf" + eAcute, "4 / 12 ", "Caf         "},
+        {"e and a combining acute", Typed, "Cafe" + combiningAcute + "!", "Caf" + eAcute + "!", "5 / 12 ",
+         "Caf !       "},
+        {"an emoji", Typed, "A" + emoji + "B", "A" + emoji + "B", "3 / 12 ", "A B         "},
+        {"13 characters pasted", Pasted, "ABCDEFGHIJKLM", "ABCDEFGHIJKL", "12 / 12 ", "ABCDEFGHIJKL"},
+        {"13 emoji pasted", Pasted, emoji.repeated(13), emoji.repeated(12), "12 / 12 ", "            "},
+        {"13 e with combining acute pasted", Pasted, ("e" + combiningAcute).repeated(13), eAcute.repeated(12),
+         "12 / 12 ", "            "},
+    };
+    mod().PresetInSong = {0, 5, 5, 5, 5}; // the song shown holds preset 0 in slot 1
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        clearTitle();
+        if (c.how == Typed) {
+            // One key a character, as a keyboard sends it (an emoji is one key
+            // event with both halves of its surrogate pair).
+            for (qsizetype i = 0; i < c.input.size();) {
+                const qsizetype n = c.input[i].isHighSurrogate() ? 2 : 1;
+                QTest::sendKeyEvent(QTest::Click, title(), Qt::Key_unknown, c.input.mid(i, n), Qt::NoModifier);
+                i += n;
+            }
+        } else {
+            QApplication::clipboard()->setText(c.input);
+            title()->paste();
+        }
+        const std::string field = c.field.toStdString();
+        EXPECT_EQ(title()->text().toStdString(), field);
+        EXPECT_EQ(counter(), c.counter);
+        EXPECT_EQ(std::string(rec(0).begin() + 104, rec(0).begin() + 116), c.stored);
+        EXPECT_EQ(presets()->item(0)->text().toStdString(), " BK01 PRST1 : " + field);
+        EXPECT_EQ(available()->item(0)->text().toStdString(), " BK01 PRST1 : " + field);
+        EXPECT_EQ(songSlots()->item(0)->text().toStdString(), " PRST1 : " + field);
+    }
+
+    // A full field takes no further character, wherever it is typed: the
+    // last one is not pushed out.
+    title()->home(false);
+    QTest::keyClick(title(), Qt::Key_X);
+    EXPECT_EQ(title()->text(), eAcute.repeated(12));
+    EXPECT_EQ(counter(), "12 / 12 ");
+}
+
 // ---- Copy, more cases --------------------------------------------------------------------------
 
 TEST_F(PresetEditorTest, CopyTargetsNameTheirRowsInTheirOwnForm)

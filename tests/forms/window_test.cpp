@@ -354,8 +354,12 @@ TEST(WindowControls, ClassWideSettings)
             ASSERT_TRUE(field);
             EXPECT_EQ(field->size(), QSize(140, 22));
             EXPECT_EQ(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-            EXPECT_EQ(field->maxLength(), 12);
             EXPECT_TRUE(field->text().isEmpty());
+            // At most 12 characters, an emoji counting as one (not as its two UTF-16 units).
+            const QString emoji = QString::fromUtf8("\U0001F600");
+            field->setText(emoji.repeated(13));
+            EXPECT_EQ(field->text(), emoji.repeated(12));
+            field->clear();
             EXPECT_TRUE(field->placeholderText().isEmpty());
             EXPECT_EQ(field->echoMode(), QLineEdit::Normal);
             EXPECT_FALSE(field->isReadOnly());

@@ -6,6 +6,7 @@
 #include "editors/preset/core/PresetCodec.h"
 #include "forms/EventRouter.h"
 #include "forms/SelectorText.h"
+#include "forms/TitleField.h"
 #include "forms/Window1.h"
 
 #include <QCheckBox>
@@ -149,9 +150,7 @@ void PresetEditor::DisplayPresetTitle(std::int64_t row)
 {
     if (!preset::isPresetRow(row))
         return;
-    const QSignalBlocker block(m_title);
-    m_title->setText(QString::fromLatin1(preset::trimmedTitle(m_module.SysExBuffer[row])));
-    m_titleNumber->setText(QString::fromLatin1(preset::titleCounter(static_cast<int>(m_title->text().size()))));
+    forms::showTitle(m_title, m_titleNumber, QString::fromLatin1(preset::trimmedTitle(m_module.SysExBuffer[row])));
 }
 
 bool PresetEditor::List_Preset_CellBackgroundPaint(const EventArgs &args)
@@ -205,10 +204,10 @@ void PresetEditor::TxtPresetTitle_KeyUp()
     if (r < 0)
         return;
     m_module.PresetNumber = r;
-    const QString t = m_title->text();
-    preset::storeTitle(m_module.SysExBuffer[r], t.toStdU32String());
-    renamePreset(r, t);
-    m_titleNumber->setText(QString::fromLatin1(preset::titleCounter(static_cast<int>(t.size()))));
+    const forms::Title t = forms::titleOf(m_title->text());
+    preset::storeTitle(m_module.SysExBuffer[r], t.characters);
+    renamePreset(r, t.text);
+    m_titleNumber->setText(t.counter);
 }
 
 // ---- Combination ------------------------------------------------------------

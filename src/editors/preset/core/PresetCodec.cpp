@@ -111,8 +111,6 @@ std::string presetRowPrefix(int row)
     return (bank < 10 ? " BK0" : " BK") + std::to_string(bank) + " PRST" + std::to_string(number) + " : ";
 }
 
-std::string titleCounter(int characters) { return std::to_string(characters) + " / 12 "; }
-
 void copyRecord(ConstRecord from, Record to)
 {
     std::memmove(to.data(), from.data(), to.size()); // the same record is allowed

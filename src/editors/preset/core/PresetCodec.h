@@ -83,8 +83,6 @@ std::string trimmedTitle(ConstRecord rec);
 // Row texts of the preset lists. Row 0-359: " BK0<b> PRST<p> : " (banks 1-9)
 // or " BK<b> PRST<p> : "; row 360: " GLOB PRST  : ". Always 14 characters.
 std::string presetRowPrefix(int row);
-// "<n> / 12 ".
-std::string titleCounter(int characters);
 
 // Copies all 128 bytes of one preset record onto another (may be the same).
 void copyRecord(ConstRecord from, Record to);
