@@ -5,6 +5,7 @@
 #include "app/Window5.h"
 #include "data/Module1.h"
 #include "data/SyxFile.h"
+#include "editors/global/GlobalEditor.h"
 #include "editors/preset/PresetEditor.h"
 #include "editors/routing/RoutingEditor.h"
 #include "editors/songset/SongSetEditor.h"
@@ -90,11 +91,14 @@ App::App(std::unique_ptr<MidiBackend> midi, std::unique_ptr<Prompts> prompts)
     // runs before the user acts.
     m_preset = std::make_unique<PresetEditor>(*m_window, *m_module, *m_arrays, *m_prompts);
     m_routing = std::make_unique<RoutingEditor>(*m_window, *m_module, *m_arrays, *m_prompts);
+    m_global = std::make_unique<GlobalEditor>(*m_window, *m_module, *m_arrays);
     m_songSet = std::make_unique<SongSetEditor>(*m_window, *m_module);
-    m_editors = {m_preset.get(), m_routing.get(), m_songSet.get()};
+    m_editors = {m_preset.get(), m_routing.get(), m_global.get(), m_songSet.get()};
 
     // What one editor tells the others.
     QObject::connect(m_preset.get(), &PresetEditor::presetShown, m_routing.get(), &RoutingEditor::presetShown);
+    QObject::connect(m_global.get(), &GlobalEditor::returnModeChanged, m_routing.get(),
+                     &RoutingEditor::returnSettingsChanged);
     QObject::connect(m_preset.get(), &PresetEditor::presetTitleChanged, m_songSet.get(),
                      &SongSetEditor::presetTitleChanged);
 

@@ -17,6 +17,7 @@
 
 struct ControlArrays;
 class Editor;
+class GlobalEditor;
 class MenuBar1;
 class MidiBackend;
 class MidiKit;
@@ -46,6 +47,7 @@ public:
     const ControlArrays &arrays() const { return *m_arrays; }
     PresetEditor &presetEditor() const { return *m_preset; }
     RoutingEditor &routingEditor() const { return *m_routing; }
+    GlobalEditor &globalEditor() const { return *m_global; }
     Prompts &prompts() const { return *m_prompts; }
     MenuBar1 &menuBar() const { return *m_menuBar; }
     MidiKit &midi() const { return *m_midiKit; }
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<ControlArrays> m_arrays;
     std::unique_ptr<PresetEditor> m_preset;
     std::unique_ptr<RoutingEditor> m_routing;
+    std::unique_ptr<GlobalEditor> m_global;
     std::unique_ptr<SongSetEditor> m_songSet;
     // The editors in display order: the full display shows them in this order.
     std::vector<Editor *> m_editors;

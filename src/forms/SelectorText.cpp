@@ -1,6 +1,9 @@
 #include "forms/SelectorText.h"
 
+#include "forms/EventRouter.h"
+
 #include <QComboBox>
+#include <QSignalBlocker>
 
 namespace forms {
 
@@ -33,6 +36,22 @@ int matchSelectorText(QComboBox *selector)
     }
     showRow(selector, 0);
     return 0;
+}
+
+void bindSelector(EventRouter &events, QComboBox *selector, std::function<void()> action)
+{
+    events.bindAction(selector, TextChanged, [selector, action = std::move(action)] {
+        if (selector->count() == 0)
+            return;
+        matchSelectorText(selector);
+        action();
+    });
+}
+
+void showSelectorRow(QComboBox *selector, std::int64_t row)
+{
+    const QSignalBlocker block(selector);
+    selector->setCurrentIndex(row >= 0 && row < selector->count() ? static_cast<int>(row) : -1);
 }
 
 } // namespace forms

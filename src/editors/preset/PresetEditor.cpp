@@ -29,11 +29,7 @@ const QColor kListBackground(235, 235, 235);
 // is not a row of its list (a stored value that no editor writes).
 void showPosition(QComboBox *selector, std::int64_t pos, preset::ListKind list)
 {
-    const QSignalBlocker block(selector);
-    if (preset::inList(pos, list) && pos < selector->count())
-        selector->setCurrentIndex(static_cast<int>(pos));
-    else
-        selector->setCurrentIndex(-1);
+    forms::showSelectorRow(selector, preset::inList(pos, list) ? pos : -1);
 }
 
 void setRowText(QListWidget *list, int row, const QString &text)
@@ -95,17 +91,9 @@ void PresetEditor::bindHandlers()
                       [this] { PresetCopy_Btn_Action(); });
 }
 
-// Every selector handler: the selector text match, then the selector's
-// action. A selector without its value list (before start-up fills it) does
-// nothing.
 void PresetEditor::bindSelector(QComboBox *selector, std::function<void()> action)
 {
-    m_window.events().bindAction(selector, forms::TextChanged, [selector, action = std::move(action)] {
-        if (selector->count() == 0)
-            return;
-        forms::matchSelectorText(selector);
-        action();
-    });
+    forms::bindSelector(m_window.events(), selector, std::move(action));
 }
 
 int PresetEditor::selectedPresetRow() const
