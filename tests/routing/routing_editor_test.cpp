@@ -4,6 +4,8 @@
 #include "editors/routing/RoutingEditor.h"
 #include "forms/Canvas.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -184,3 +186,29 @@ TEST_F(RoutingEditorTest, EditsGoToTheShownPresetsRecordOnly)
 }
 
 } // namespace
+
+// "LP5 RETURN" changed on the GLOBAL SETTING page, through its selector:
+// the panel is redrawn for the stereo return with the selected loop kept.
+TEST_F(RoutingEditorTest, ChangingLp5ReturnOnTheGlobalPageRedrawsWithTheSelectionKept)
+{
+    click(6); // L5
+    press("RightShiftBtn"); // L5 last: its return feeds the output
+    ASSERT_EQ(order(7), "L5S");
+    QStringList monoConnectors;
+    for (int c = 0; c < 9; ++c)
+        monoConnectors << connector(c);
+
+    auto *lp5 = control<QComboBox>("UtilLp8Return_CmbBox");
+    lp5->lineEdit()->selectAll();
+    QTest::keyClicks(lp5->lineEdit(), "STEREO");
+    QTest::keyClick(lp5->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(mod().SysExBuffer[varlox::kUtilityPacket][12], 1);
+
+    EXPECT_EQ(selectedCells(), QStringList{"L5S"});
+    EXPECT_EQ(order(7), "L5S");
+    QStringList stereoConnectors;
+    for (int c = 0; c < 9; ++c)
+        stereoConnectors << connector(c);
+    EXPECT_NE(stereoConnectors, monoConnectors);
+    EXPECT_EQ(connector(8), "Stereo0"); // the output after the stereo L5
+}
