@@ -21,6 +21,7 @@ struct MidiKitDeviceInfo {
 // failure reads alike whichever part of the layer reported it).
 namespace midi {
 inline constexpr int kErrorInvalidDeviceId = -9999; // no such device, or not of that direction
+inline constexpr int kErrorBufferOverflow = -9996;   // an input's queue was full: events were lost
 inline constexpr int kErrorNotOpen = -9995;         // the stream is not open (or of the other direction)
 inline constexpr int kErrorBadData = -9994;         // e.g. a System Exclusive buffer without F7
 } // namespace midi

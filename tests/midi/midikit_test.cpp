@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <portmidi.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -178,6 +179,39 @@ TEST_F(MidiKitFixture, APollErrorEndsADrainAtOnce)
         ++rounds;
     }
     EXPECT_EQ(rounds, 0);
+}
+
+// As PortMidi: the input's queue holds exactly the events given to
+// OpenInput; events enter it when the program polls or reads, what does not
+// fit is lost, and the next read says so once before the kept events.
+TEST_F(MidiKitFixture, AnInputQueueHoldsItsSizeAndReportsAnOverflowOnce)
+{
+    std::vector<std::uint32_t> words(150);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = midi::packEventWord({0xF0, std::uint8_t(i % 128), std::uint8_t(i / 128), 0xF7});
+    for (const int size : {100, 150, 0}) { // 0: the library's own 256
+        SCOPED_TRACE(size);
+        FakeMidiBackend system({FakeDevice{"in", true, false}});
+        MidiKit k(system);
+        MidiKitStream in(k);
+        ASSERT_EQ(in.OpenInput(0, size), 0);
+        system.wire(0).input.assign(words.begin(), words.end());
+
+        std::vector<std::int64_t> results;
+        std::vector<std::uint32_t> got;
+        MidiKitEvent event;
+        while (in.Poll()) {
+            results.push_back(in.Read(event));
+            if (results.back() == 1)
+                got.push_back(midi::packEventWord(event.bytes()));
+        }
+        const bool overflows = size == 100;
+        EXPECT_EQ(std::count(results.begin(), results.end(), midi::kErrorBufferOverflow), overflows ? 1 : 0);
+        if (overflows) {
+            EXPECT_EQ(results.front(), midi::kErrorBufferOverflow);
+        }
+        EXPECT_EQ(got, std::vector<std::uint32_t>(words.begin(), words.begin() + (overflows ? 100 : 150)));
+    }
 }
 
 TEST_F(MidiKitFixture, FilterDecidesWhatReachesTheInput)

@@ -298,4 +298,39 @@ TEST_F(UnitFixture, PollCanStayTrueWhileReadFails)
     EXPECT_EQ(got.size(), std::size_t(kImageSize));
 }
 
+// At wire speed the answer takes its time on the cable, 3,125 bytes a
+// second, and keeps coming whether or not anyone reads: what arrives while
+// nobody polls waits for the input stream, whose queue then holds only what
+// fits.
+TEST_F(UnitFixture, AtWireSpeedTheAnswerTakesItsWireTimeAndWaitsForNoOne)
+{
+    using namespace std::chrono_literals;
+    ManualClock clock;
+    unit.sendAtWireSpeed(clock.reader());
+    clock.advance(5s);
+    requestDump();
+    EXPECT_EQ(unit.lastArrival() - 5s, std::chrono::nanoseconds(22'609'920'000)); // 70656 bytes
+    EXPECT_TRUE(round().empty()); // nothing has crossed the cable yet
+
+    clock.advance(100ms); // 312 bytes: two packets of 35 events, then 9 events of 4 bytes
+    EXPECT_EQ(round().size(), 79u);
+
+    // Half a second unread: some 390 events arrive, and the input opened
+    // with room for 100 keeps 100 of them.
+    clock.advance(500ms);
+    MidiKitEvent event;
+    int kept = 0, overflows = 0;
+    while (in.Poll()) {
+        const auto r = in.Read(event);
+        kept += r == 1;
+        overflows += r == midi::kErrorBufferOverflow;
+    }
+    EXPECT_EQ(kept, 100);
+    EXPECT_EQ(overflows, 1);
+
+    clock.advance(30s);
+    EXPECT_FALSE(receiveAll().empty());
+    EXPECT_EQ(unit.eventsQueued(), 0u);
+}
+
 } // namespace

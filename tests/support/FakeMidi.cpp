@@ -1,6 +1,7 @@
 #include "support/FakeMidi.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,8 +17,9 @@ int filterBit(std::uint8_t status)
 
 class FakePort : public MidiPort {
 public:
-    FakePort(std::weak_ptr<FakeMidiBackend *> backend, int id, bool input)
-        : m_backend(std::move(backend)), m_id(id), m_input(input)
+    FakePort(std::weak_ptr<FakeMidiBackend *> backend, int id, bool input, int bufferSize)
+        : m_backend(std::move(backend)), m_id(id), m_input(input),
+          m_capacity(std::size_t(bufferSize > 0 ? bufferSize : kDefaultBufferSize))
     {
     }
     ~FakePort() override { close(); }
@@ -48,26 +50,20 @@ public:
         return result;
     }
 
+    // As the library, poll and read first take into the stream's queue what
+    // has arrived at the device (see intake()).
     int poll() override
     {
         FakeMidiBackend *b = live();
         if (!b || !m_input)
             return midi::kErrorNotOpen;
-        if (!m_ready.empty())
-            return 1;
-        FakeMidiEndpoint &ep = b->endpoint(m_id);
-        for (int guard = 0; guard < kMaxFilteredInARow; ++guard) {
-            const int p = ep.poll();
-            if (p <= 0)
-                return p;
-            std::uint32_t word = 0;
-            if (ep.read(word) != 1)
-                return p; // it says an event waits, but it cannot be read
-            take(word);
-            if (!m_ready.empty())
-                return 1;
+        const bool waiting = !m_ready.empty() || m_overflow;
+        if (m_farEndIdle) {
+            m_farEndIdle = waiting; // the poll that finds the queue empty reports the far end's "nothing"
+            return waiting ? 1 : 0;
         }
-        return 0;
+        const int p = intake(b->endpoint(m_id));
+        return !m_ready.empty() || m_overflow ? 1 : p;
     }
 
     int read(std::uint32_t &word) override
@@ -75,19 +71,20 @@ public:
         FakeMidiBackend *b = live();
         if (!b || !m_input)
             return midi::kErrorNotOpen;
-        FakeMidiEndpoint &ep = b->endpoint(m_id);
-        for (int guard = 0; m_ready.empty() && guard < kMaxFilteredInARow; ++guard) {
-            std::uint32_t w = 0;
-            const int r = ep.read(w);
-            if (r != 1)
-                return r;
-            take(w);
+        if (m_ready.empty() && !m_overflow && m_readError == 1) {
+            m_farEndIdle = false;
+            intake(b->endpoint(m_id));
         }
-        if (m_ready.empty())
-            return 0;
-        word = m_ready.front();
-        m_ready.pop_front();
-        return 1;
+        if (m_overflow) {
+            m_overflow = false;
+            return midi::kErrorBufferOverflow;
+        }
+        if (!m_ready.empty()) {
+            word = m_ready.front();
+            m_ready.pop_front();
+            return 1;
+        }
+        return m_readError != 1 ? std::exchange(m_readError, 1) : 0; // a failure at the far end, once
     }
 
     void close() override
@@ -103,6 +100,43 @@ public:
 
 private:
     static constexpr int kMaxFilteredInARow = 1 << 20;
+    static constexpr int kDefaultBufferSize = 256; // the library's size for 0 or less
+
+    // Takes everything that has arrived at the far end into the stream's
+    // queue, until the far end says nothing more waits. With events queued,
+    // the stream remembers that "nothing", and the next poll that finds the
+    // queue empty reports it without asking again: a far end that answers in
+    // rounds gives one round per drain. A read that fails there stops the
+    // intake; the next read that finds the queue empty reports its result.
+    // Gives the far end's last poll result.
+    int intake(FakeMidiEndpoint &ep)
+    {
+        for (int guard = 0; guard < kMaxFilteredInARow; ++guard) {
+            const int p = ep.poll();
+            if (p <= 0) {
+                m_farEndIdle = p == 0 && (!m_ready.empty() || m_overflow); // else reported at once
+                return p;
+            }
+            std::uint32_t word = 0;
+            if (const int r = ep.read(word); r != 1) {
+                m_readError = r;
+                return p; // it says an event waits, but it cannot be read
+            }
+            take(word);
+        }
+        return 0;
+    }
+
+    // The stream's queue holds m_capacity events; what does not fit is lost,
+    // and the next read reports the overflow.
+    void enqueue(std::uint32_t word)
+    {
+        if (m_ready.size() >= m_capacity) {
+            m_overflow = true;
+            return;
+        }
+        m_ready.push_back(word);
+    }
 
     FakeMidiBackend *alive() const
     {
@@ -122,7 +156,7 @@ private:
         if (m_inSysEx) {
             if (status >= 0xF8) { // a real-time message amid the data
                 if (!blocked(status))
-                    m_ready.push_back(word);
+                    enqueue(word);
                 return;
             }
             if (status < 0x80 || status == varlox::kSysExEnd) {
@@ -138,7 +172,7 @@ private:
             return;
         }
         if (status < 0x80 || !blocked(status))
-            m_ready.push_back(word); // stray data is delivered as it came
+            enqueue(word); // stray data is delivered as it came
     }
 
     // System Exclusive data comes four bytes to an event, the last event of
@@ -167,7 +201,7 @@ private:
     void deliverSysEx(std::uint32_t word)
     {
         if (!(m_filter & kFilterSysEx))
-            m_ready.push_back(word);
+            enqueue(word);
     }
 
     std::weak_ptr<FakeMidiBackend *> m_backend;
@@ -177,7 +211,11 @@ private:
     std::int32_t m_filter = kFilterActiveSensing;
     bool m_inSysEx = false;
     SysExWordPacker m_packer; // System Exclusive bytes not yet delivered
-    std::deque<std::uint32_t> m_ready; // events the input delivers next
+    std::size_t m_capacity;
+    std::deque<std::uint32_t> m_ready; // the stream's queue: events the input delivers next
+    bool m_overflow = false;           // events were lost; the next read says so
+    bool m_farEndIdle = false;         // the last intake found nothing more at the far end
+    int m_readError = 1;               // a failed read at the far end, not yet reported (1: none)
 };
 
 } // namespace
@@ -280,7 +318,7 @@ int FakeMidiBackend::open(bool input, int id, int bufferSize, int latency, std::
         return result;
     ++(input ? inputOpens : outputOpens);
     m_openPorts.insert({id, input});
-    port = std::make_unique<FakePort>(m_self, id, input);
+    port = std::make_unique<FakePort>(m_self, id, input, bufferSize);
     return 0;
 }
 

@@ -4,6 +4,12 @@
 // what the program writes and supplies what it reads. By default every
 // device has a FakeWire endpoint; a SimulatedUnit can take its place.
 //
+// Like PortMidi on Linux, an input stream has a queue of exactly the number
+// of events given to OpenInput (256 for 0 or less). Events enter it from the
+// device only while the program polls or reads; what does not fit is lost,
+// and the next read returns kErrorBufferOverflow (once), then the events that
+// were kept. The device side holds what has arrived until then, however long.
+//
 // Like PortMidi, an input applies its filter (PortMidi's filter bits; on
 // open only active sensing is filtered) to the events it delivers: whole
 // events whose first byte is a filtered status byte, System Exclusive data

@@ -4,8 +4,17 @@
 
 namespace {
 
-constexpr int kErrorBufferOverflow = -9996; // what the library reports for lost input
 constexpr std::uint8_t kTimingClock = 0xF8;
+
+// Bytes an event puts on the cable: one for a real-time byte on its own,
+// else its bytes through its F7 (the padding behind it is no part of it).
+int wireBytes(std::uint32_t word)
+{
+    const midi::EventBytes bytes = midi::unpackEventWord(word);
+    if (bytes[0] >= kTimingClock)
+        return 1;
+    return int(midi::sysExLength(bytes).value_or(bytes.size()));
+}
 
 } // namespace
 
@@ -107,28 +116,58 @@ void SimulatedUnit::answerDumpRequest()
     queueEvents(words);
 }
 
-void SimulatedUnit::queueEvents(std::span<const std::uint32_t> words)
+void SimulatedUnit::sendAtWireSpeed(std::function<std::chrono::nanoseconds()> clock, int bytesPerSecond)
 {
-    m_queued.insert(m_queued.end(), words.begin(), words.end());
+    m_clock = std::move(clock);
+    m_byteTime = std::chrono::duration<double>(1.0 / std::max(bytesPerSecond, 1));
 }
 
+std::chrono::nanoseconds SimulatedUnit::lastArrival() const
+{
+    return m_wireFree;
+}
+
+void SimulatedUnit::queueEvents(std::span<const std::uint32_t> words)
+{
+    if (m_clock) // the unit starts sending now, or when the cable is free
+        m_wireFree = std::max(m_wireFree, m_clock());
+    for (const std::uint32_t word : words) {
+        if (m_clock)
+            m_wireFree += std::chrono::duration_cast<std::chrono::nanoseconds>(m_byteTime * wireBytes(word));
+        m_queued.push_back({word, m_wireFree});
+    }
+}
+
+// Moves the events that have arrived to the released ones: at wire speed
+// all whose time has come, else the next batch (after the late rounds).
 void SimulatedUnit::release()
 {
-    if (m_lateRounds > 0) {
+    std::size_t n = 0;
+    if (m_clock) {
+        const auto now = m_clock();
+        while (n < m_queued.size() && m_queued[n].arrival <= now)
+            ++n;
+    } else if (m_lateRounds > 0) {
         --m_lateRounds;
         return;
+    } else {
+        n = std::min<std::size_t>(m_queued.size(), std::size_t(std::max(eventsPerBatch, 1)));
     }
-    const std::size_t n = std::min<std::size_t>(m_queued.size(), std::size_t(std::max(eventsPerBatch, 1)));
     if (n > 0 && m_answerPending) {
         m_answerPending = false;
         m_failingReads = misbehave.failingReads;
     }
-    m_released.insert(m_released.end(), m_queued.begin(), m_queued.begin() + n);
-    m_queued.erase(m_queued.begin(), m_queued.begin() + n);
+    for (std::size_t i = 0; i < n; ++i)
+        m_released.push_back(m_queued[i].word);
+    m_queued.erase(m_queued.begin(), m_queued.begin() + std::ptrdiff_t(n));
 }
 
 int SimulatedUnit::poll()
 {
+    if (m_clock) {
+        release();
+        return m_failingReads != 0 || !m_released.empty() ? 1 : 0;
+    }
     if (m_failingReads != 0 || !m_released.empty())
         return 1;
     if (m_releaseOnNextPoll) {
@@ -146,7 +185,7 @@ int SimulatedUnit::read(std::uint32_t &word)
     if (m_failingReads != 0) {
         if (m_failingReads > 0)
             --m_failingReads;
-        return kErrorBufferOverflow;
+        return misbehave.failingReadResult;
     }
     if (m_released.empty())
         return 0;

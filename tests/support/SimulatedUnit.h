@@ -10,10 +10,17 @@
 // a firmware message and is recorded in order. Only what the library puts
 // on the wire arrives: a write it refuses never reaches the unit.
 //
-// How it answers: the queued events are released a batch at a time. A poll
-// that finds nothing released says so (0) and lets the next poll release the
-// next batch, so a drain loop that polls until 0 takes one batch per round
-// and the answer is spread over many rounds, as over a real cable.
+// How it answers, in one of two paces:
+//   - in rounds (the default): the queued events are released a batch at a
+//     time. A poll that finds nothing released says so (0) and lets the next
+//     poll release the next batch, so a drain loop that polls until 0 takes
+//     one batch per round and the answer is spread over many rounds;
+//   - at wire speed (sendAtWireSpeed): each event arrives when its last byte
+//     has crossed the cable, at 3,125 bytes a second from the moment the
+//     request arrived, read off a clock the test gives: a manual clock that
+//     the test moves on between ticks, or the steady clock. The unit keeps
+//     sending whether or not anyone polls; what has arrived waits for the
+//     input stream to take it (and overflow its queue, see FakeMidi.h).
 //
 // It can misbehave on request (see Misbehaviour).
 
@@ -22,11 +29,20 @@
 #include "support/FakeMidi.h"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <vector>
+
+// A clock a test moves on by hand.
+struct ManualClock {
+    std::chrono::nanoseconds now{};
+    void advance(std::chrono::nanoseconds by) { now += by; }
+    std::function<std::chrono::nanoseconds()> reader() { return [this] { return now; }; }
+};
 
 class SimulatedUnit : public FakeMidiEndpoint {
 public:
@@ -53,8 +69,15 @@ public:
 
     // --- pace and misbehaviour, read when a dump request arrives
     int eventsPerBatch = 64; // events released per round (about 100 ms of a MIDI cable)
+
+    // A MIDI cable's full speed: 31,250 baud, ten bits a byte.
+    static constexpr int kWireBytesPerSecond = 3125;
+    // Sends at wire speed from now on, timed by `clock`.
+    void sendAtWireSpeed(std::function<std::chrono::nanoseconds()> clock, int bytesPerSecond = kWireBytesPerSecond);
+    // The time at which the last event queued so far arrives (wire speed only).
+    std::chrono::nanoseconds lastArrival() const;
     struct Misbehaviour {
-        int lateRounds = 0;   // rounds that find nothing before the first batch
+        int lateRounds = 0;   // rounds that find nothing before the first batch (rounds pace only)
         std::size_t stopAfterBytes = std::numeric_limits<std::size_t>::max(); // answer cut short
         int corruptPacket = -1;        // packet whose byte `corruptAt` becomes `corruptValue`
         std::size_t corruptAt = 5;     // default: the fixed 06 of the header
@@ -66,6 +89,7 @@ public:
                                        // whose filter blocks clocks gets the words without it)
         int failingReads = 0;          // once the answer starts: this many reads fail while a
                                        // poll still says an event waits (negative: for ever)
+        int failingReadResult = midi::kErrorBufferOverflow; // what those reads return
     } misbehave;
 
     // --- the input side, as the fake system asks it
@@ -81,10 +105,17 @@ private:
     void answerDumpRequest();
     void release();
 
-    std::deque<std::uint32_t> m_queued;   // sent by the unit, not yet arrived
+    struct Queued {
+        std::uint32_t word;
+        std::chrono::nanoseconds arrival; // wire speed only
+    };
+    std::deque<Queued> m_queued;          // sent by the unit, not yet arrived
     std::deque<std::uint32_t> m_released; // arrived, can be read
     bool m_releaseOnNextPoll = true;
     int m_lateRounds = 0;
     int m_failingReads = 0;
     bool m_answerPending = false;
+    std::function<std::chrono::nanoseconds()> m_clock; // set: wire speed
+    std::chrono::duration<double> m_byteTime{};
+    std::chrono::nanoseconds m_wireFree{};            // when the cable is free for the next event
 };
