@@ -1,0 +1,48 @@
+#include "transfers/DataLoadJob.h"
+
+#include "midi/MidiKit.h"
+
+DataLoadJob::DataLoadJob(MidiKitStream &input, MidiKitStream &output) : m_input(input), m_output(output)
+{
+}
+
+void DataLoadJob::step()
+{
+    if (finished())
+        return;
+    if (!m_requestSent) {
+        if (m_stop)
+            m_outcome = Outcome::Cancelled;
+        else
+            sendRequest();
+        return;
+    }
+    drain();
+    if (m_assembler.full())
+        m_outcome = Outcome::Received;
+    else if (m_stop)
+        m_outcome = Outcome::Cancelled;
+    else if (m_overflowed)
+        m_outcome = Outcome::Overflowed;
+}
+
+void DataLoadJob::sendRequest()
+{
+    m_output.WriteSysEx(0, midi::makeSendBuffer(varlox::kDumpRequest));
+    m_requestSent = true;
+}
+
+void DataLoadJob::drain()
+{
+    MidiKitEvent event;
+    for (int n = 0; n < transfers::kLoadInputEvents && !m_assembler.full() && m_input.Poll(); ++n) {
+        const std::int64_t result = m_input.Read(event);
+        if (result == 1) {
+            m_assembler.add(event.bytes());
+            continue;
+        }
+        if (result == midi::kErrorBufferOverflow)
+            m_overflowed = true;
+        return;
+    }
+}
