@@ -16,6 +16,7 @@
 #include "forms/core/SelectorLists.h"
 #include "midi/MidiKit.h"
 #include "midi/PortMidiBackend.h"
+#include "transfers/Transfers.h"
 #include "ui/QtPrompts.h"
 
 #include <QAbstractListModel>
@@ -103,6 +104,11 @@ App::App(std::unique_ptr<MidiBackend> midi, std::unique_ptr<Prompts> prompts)
                      &SongSetEditor::presetTitleChanged);
 
     BindMidiPortHandlers(m_window->events(), *m_module);
+    // An accepted DATA LOAD is shown as an opened file is.
+    m_transfers = std::make_unique<Transfers>(*m_window, *m_module, *m_midiKit, *m_prompts, [this] {
+        InitialDisplay();
+        resetCopyTargets();
+    });
 }
 
 App::~App() = default;
@@ -228,10 +234,18 @@ bool App::_FileSaveAs_Action()
     return true;
 }
 
-// The transfers fill these in; until then the items do nothing.
+// The firmware update fills this in; until then the item does nothing.
 bool App::_FileUpdate_Action() { return true; }
-bool App::_DataDump_Action() { return true; }
-bool App::_DataLoad_Action() { return true; }
+
+bool App::_DataDump_Action()
+{
+    return m_transfers->DataDump();
+}
+
+bool App::_DataLoad_Action()
+{
+    return m_transfers->DataLoad();
+}
 
 bool App::_HelpInfo_Action()
 {

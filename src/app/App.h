@@ -24,6 +24,7 @@ class MidiKit;
 class PresetEditor;
 class RoutingEditor;
 class SongSetEditor;
+class Transfers;
 class Window1;
 namespace varlox { struct Module1; }
 
@@ -51,6 +52,7 @@ public:
     Prompts &prompts() const { return *m_prompts; }
     MenuBar1 &menuBar() const { return *m_menuBar; }
     MidiKit &midi() const { return *m_midiKit; }
+    Transfers &transfers() const { return *m_transfers; }
 
     // Fills every selector's value list, then leaves it with no current row
     // and an empty text. Runs no handler.
@@ -97,5 +99,6 @@ private:
     std::unique_ptr<SongSetEditor> m_songSet;
     // The editors in display order: the full display shows them in this order.
     std::vector<Editor *> m_editors;
+    std::unique_ptr<Transfers> m_transfers; // its dialogs live in the window
     bool m_started = false;
 };

@@ -18,6 +18,7 @@ enum class Kind : std::uint8_t {
     TextField,
     PopupMenu,  // non-editable drop-down whose row is chosen from its opened list only (the MIDI port menus)
     Canvas,     // picture cell / backdrop
+    ProgressBar, // a bar without text of its own, range 0..100 until set
 };
 
 enum class Align : std::uint8_t { Left, Center };

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -246,7 +247,8 @@ std::uint8_t eventsOf(Kind kind)
     case Kind::Canvas: return MouseDown;
     case Kind::TabPanel:
     case Kind::GroupBox:
-    case Kind::Label: return NoEvent;
+    case Kind::Label:
+    case Kind::ProgressBar: return NoEvent;
     }
     return NoEvent;
 }
@@ -389,6 +391,13 @@ QWidget *createControl(const ControlRow &row, BuildAids &aids)
     }
     case Kind::Canvas:
         return new Canvas;
+    case Kind::ProgressBar: {
+        auto *bar = new QProgressBar;
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setTextVisible(false); // a label beside it shows the figure
+        return bar;
+    }
     }
     malformed(row, "unknown kind");
 }

@@ -387,6 +387,9 @@ TEST(WindowControls, ClassWideSettings)
             ASSERT_TRUE(qobject_cast<QTabWidget *>(w));
             EXPECT_TRUE(qobject_cast<QTabWidget *>(w)->tabBar()->font().bold());
             break;
+        case forms::Kind::ProgressBar:
+            ADD_FAILURE() << "only the transfer dialogs have progress bars";
+            break;
         }
     }
 }

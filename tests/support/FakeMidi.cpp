@@ -319,6 +319,8 @@ int FakeMidiBackend::open(bool input, int id, int bufferSize, int latency, std::
     ++(input ? inputOpens : outputOpens);
     m_openPorts.insert({id, input});
     port = std::make_unique<FakePort>(m_self, id, input, bufferSize);
+    if (input)
+        endpoint(id).inputOpened();
     return 0;
 }
 

@@ -59,6 +59,9 @@ public:
     // As PortMidi's poll and read of an input on the device (raw results).
     virtual int poll() = 0;
     virtual int read(std::uint32_t &word) = 0;
+    // An input on the device has just been opened: what arrived before is
+    // not the new stream's.
+    virtual void inputOpened() {}
 };
 
 // The default endpoint: records what was written and plays queued words.

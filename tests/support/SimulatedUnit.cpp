@@ -162,6 +162,16 @@ void SimulatedUnit::release()
     m_queued.erase(m_queued.begin(), m_queued.begin() + std::ptrdiff_t(n));
 }
 
+void SimulatedUnit::inputOpened()
+{
+    if (m_clock) {
+        const auto now = m_clock();
+        while (!m_queued.empty() && m_queued.front().arrival <= now)
+            m_queued.pop_front();
+    }
+    m_released.clear();
+}
+
 int SimulatedUnit::poll()
 {
     if (m_clock) {

@@ -97,6 +97,9 @@ public:
     void receive(std::span<const std::uint8_t> message) override;
     int poll() override;
     int read(std::uint32_t &word) override;
+    // What has arrived by now and was not read is lost; what is still on
+    // its way reaches the new stream.
+    void inputOpened() override;
 
     // Queues raw events as if the unit sent them (released like an answer).
     void queueEvents(std::span<const std::uint32_t> words);

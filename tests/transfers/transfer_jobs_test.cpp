@@ -238,13 +238,10 @@ TEST_F(LoadJob, EndsOnCancelAtTheNextTick)
         EXPECT_EQ(job.requestSent(), c.requestSent);
         EXPECT_EQ(unit.dumpRequests, requests + (c.requestSent ? 1 : 0));
         EXPECT_GE(job.received().size(), before); // the last tick still drained
-        // what is left of the answer is the next load's to meet: a fresh unit
-        unit.misbehave = {};
+        // The rest of the answer goes by; the next load opens its own input.
         clock.advance(30s);
-        while (in.Poll()) {
-            MidiKitEvent e;
-            in.Read(e);
-        }
+        in.Close();
+        openInput(transfers::kLoadInputEvents);
     }
 }
 

@@ -1,0 +1,155 @@
+#include "transfers/TransferDialog.h"
+
+#include "midi/MidiKit.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+TransferDialog::TransferDialog(const Design &design, QWidget *tabPanel, QWidget *parent)
+    : QDialog(parent), m_bar(design.bar), m_label(design.label), m_tabPanel(tabPanel)
+{
+    setObjectName(QLatin1String(design.name));
+    setWindowTitle(QLatin1String(design.title));
+    // A title, and no close, minimise, maximise or full-screen button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(design.size);
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xE1, 0xE1, 0xE1));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    m_form.build(this, design.rows);
+    fitLabels();
+}
+
+void TransferDialog::fitLabels()
+{
+    // The designed boxes are tight: where this system's font draws a
+    // label's text wider than its box, the box widens about its centre
+    // (within the dialog), so the text shows whole and stays where it was
+    // meant to be.
+    for (const forms::BuiltControl &control : m_form.controls()) {
+        auto *label = qobject_cast<QLabel *>(control.widget);
+        if (!label)
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+        if (needed <= label->width())
+            continue;
+        const int width = std::min(needed, this->width());
+        const int left = std::clamp(label->geometry().center().x() - width / 2, 0, this->width() - width);
+        label->setGeometry(left, label->y(), width, label->height());
+    }
+}
+
+TransferDialog::~TransferDialog()
+{
+    m_job.reset();
+    m_streams.clear(); // a stream still open is closed as it goes
+}
+
+void TransferDialog::start(std::vector<std::unique_ptr<MidiKitStream>> streams,
+                           std::unique_ptr<transfers::TransferJob> job)
+{
+    m_streams = std::move(streams);
+    m_job = std::move(job);
+}
+
+QTimer *TransferDialog::addTimer(const char *name, int periodMs)
+{
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(periodMs);
+    m_timers.push_back(timer);
+    return timer;
+}
+
+void TransferDialog::bindCancelButton(const char *button)
+{
+    auto *cancelButton = m_form.control<QPushButton>(QLatin1String(button));
+    cancelButton->setDefault(false);
+    cancelButton->setAutoDefault(false);
+    m_form.events().bindAction(cancelButton, forms::Action, [this] { cancel(); });
+}
+
+void TransferDialog::showProgress(const transfers::TransferProgress &progress)
+{
+    auto *bar = m_form.control<QProgressBar>(QLatin1String(m_bar));
+    bar->setMaximum(progress.maximum);
+    // Near the end the value passes the maximum: the bar then stays full.
+    bar->setValue(std::min(progress.value, progress.maximum));
+    m_form.control<QLabel>(QLatin1String(m_label))->setText(QString::number(progress.percent) + QStringLiteral(" %"));
+}
+
+void TransferDialog::tick()
+{
+    if (m_ended || !m_job)
+        return;
+    m_job->step();
+    showProgress(m_job->progress());
+    if (m_job->finished())
+        finish();
+}
+
+void TransferDialog::cancel()
+{
+    if (m_ended)
+        return;
+    if (!m_job) { // nothing handed over yet: nothing to wait for
+        endTransfer();
+        return;
+    }
+    m_job->cancel();
+    if (m_job->finished())
+        finish();
+}
+
+void TransferDialog::finish()
+{
+    for (QTimer *timer : m_timers)
+        timer->stop(); // no tick during the finishing step and its messages
+    if (m_finishingStep)
+        m_finishingStep();
+    endTransfer();
+}
+
+void TransferDialog::endTransfer()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_job.reset();
+    for (const auto &stream : m_streams)
+        stream->Close();
+    m_streams.clear();
+    for (QTimer *timer : m_timers)
+        timer->stop();
+    close();
+    if (m_tabPanel)
+        m_tabPanel->setEnabled(true);
+    emit transferEnded();
+}
+
+void TransferDialog::reject()
+{
+    if (m_ended)
+        QDialog::reject();
+    else
+        cancel();
+}
+
+void TransferDialog::closeEvent(QCloseEvent *event)
+{
+    if (m_ended) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    cancel();
+}

@@ -1,0 +1,102 @@
+#pragma once
+// What the three transfer dialogs (DATA DUMP, DATA LOAD, UPDATE FIRMWARE)
+// share. A transfer dialog is built from its form rows, shown without
+// blocking, and then handed the streams its command opened and the job that
+// uses them; from that moment it owns both. Its timers call the job's step,
+// one per tick, and show the job's progress.
+//
+// The end of a transfer always runs the same steps, once, in this order:
+// close every stream, stop the timers, close the dialog, enable the main
+// window's tab panel. It comes at the first tick after the job finished, or
+// at once when a cancel finishes the job on the spot. Just before it, with
+// the timers already stopped, the dialog runs the command's finishing step
+// (DATA LOAD validates and accepts there).
+//
+// CANCEL, Escape and every other way of closing the dialog (the window
+// system's close included) only ask the job to stop: the dialog stays until
+// the end comes. Destroying a dialog whose transfer is under way (the
+// program ending) closes its streams.
+
+#include "forms/Form.h"
+#include "transfers/core/TransferJob.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+class MidiKitStream;
+class QTimer;
+
+class TransferDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ~TransferDialog() override;
+
+    // Takes over the opened streams and the job that uses them.
+    void start(std::vector<std::unique_ptr<MidiKitStream>> streams, std::unique_ptr<transfers::TransferJob> job);
+    // The command's finishing step (see above); set before start().
+    void setFinishingStep(std::function<void()> step) { m_finishingStep = std::move(step); }
+
+    // Asks the job to stop (see above).
+    void cancel();
+    bool ended() const { return m_ended; }
+
+    transfers::TransferJob *job() const { return m_job.get(); }
+
+signals:
+    // The end has run: streams closed, dialog closing, tab panel enabled.
+    void transferEnded();
+
+protected:
+    struct Design {
+        const char *name;  // object name, "Window2"
+        const char *title; // window title
+        QSize size;        // fixed
+        std::span<const forms::ControlRow> rows;
+        const char *bar;   // the progress bar's control
+        const char *label; // the "N %" label's control
+    };
+    // tabPanel: the main window's tab panel, enabled again at the end.
+    TransferDialog(const Design &design, QWidget *tabPanel, QWidget *parent);
+
+    forms::Form &form() { return m_form; }
+    // A repeating timer of the dialog (precise, so a tick never comes early);
+    // not started. Every timer of the dialog stops at the end.
+    QTimer *addTimer(const char *name, int periodMs);
+    // Makes `button` the dialog's cancel button: never the default button,
+    // its action is cancel().
+    void bindCancelButton(const char *button);
+    // Sets the bar's maximum and value and the label's number.
+    void showProgress(const transfers::TransferProgress &progress);
+
+    // One tick of a working timer: the job's step, its progress shown, and
+    // the end once the job has finished. Does nothing before start() or
+    // after the end.
+    void tick();
+
+    // Escape: like CANCEL.
+    void reject() override;
+    // Any close before the end: like CANCEL.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void fitLabels();
+    void finish();
+    void endTransfer();
+
+    forms::Form m_form;
+    const char *m_bar;
+    const char *m_label;
+    QPointer<QWidget> m_tabPanel;
+    std::vector<QTimer *> m_timers;
+    std::vector<std::unique_ptr<MidiKitStream>> m_streams; // declared before the job, which uses them
+    std::unique_ptr<transfers::TransferJob> m_job;
+    std::function<void()> m_finishingStep;
+    bool m_ended = false;
+};

@@ -1,0 +1,204 @@
+// DATA DUMP from the menu command to the end of the dialog, tick by tick,
+// against the simulated unit.
+
+#include "TransferFixture.h"
+
+#include <QSignalSpy>
+
+#include <functional>
+#include <numeric>
+
+namespace {
+
+const QString kDumpQuestion = QStringLiteral(
+    "The VARLOX must be in\n        SETUP->UTILITY->MIDI SYSEX DATA.\nThe VARLOX data will be changed.\nDo you want to continue?");
+
+struct DataDump : TransferFixture {
+    // Chooses the output, answers Yes and runs the command: the dialog open.
+    Window2 *startDump()
+    {
+        chooseOutput();
+        prompts->answer(Prompts::Answer::Yes);
+        app->_DataDump_Action();
+        return qobject_cast<Window2 *>(open());
+    }
+    std::vector<int> packetsUpTo(int k)
+    {
+        std::vector<int> packets(std::size_t(k + 1));
+        std::iota(packets.begin(), packets.end(), 0);
+        return packets;
+    }
+};
+
+TEST_F(DataDump, SendsTheWholeImageOnePacketPerTickThenEnds)
+{
+    mod().SysExBuffer[42][7] = 0x33; // an edit goes out with the rest
+    const auto image = editedImage();
+    Window2 *dump = startDump();
+    ASSERT_NE(dump, nullptr);
+    EXPECT_EQ(prompts->texts(), QStringList{kDumpQuestion});
+    EXPECT_FALSE(tabs()->isEnabled());
+    EXPECT_EQ(midi->openStreams(), 1);
+    ASSERT_EQ(midi->openCalls.size(), 1u);
+    EXPECT_FALSE(midi->openCalls[0].input);
+    EXPECT_EQ(midi->openCalls[0].id, kOut);
+    EXPECT_EQ(midi->openCalls[0].bufferSize, 10000);
+    EXPECT_EQ(midi->openCalls[0].latency, 0);
+    EXPECT_EQ(label(dump), "0 %");
+    EXPECT_EQ(bar(dump)->maximum(), 505);
+    EXPECT_TRUE(unit.received.empty()); // nothing before the first tick
+
+    QStringList labels;
+    for (int tick = 0; tick < varlox::kPacketCount; ++tick) {
+        dump->Timer2_Action();
+        ASSERT_EQ(unit.received.size(), std::size_t(tick + 1));
+        labels << label(dump);
+        if (tick == 504) {
+            EXPECT_LT(bar(dump)->value(), bar(dump)->maximum());
+        }
+    }
+    EXPECT_EQ(bar(dump)->value(), bar(dump)->maximum());
+    EXPECT_EQ(labels[4], "0 %");
+    EXPECT_EQ(labels[5], "1 %");
+    EXPECT_EQ(labels[255], "51 %");
+    EXPECT_EQ(labels[499], "99 %");
+    EXPECT_EQ(labels[500], "100 %");
+    EXPECT_EQ(labels[511], "100 %");
+    EXPECT_TRUE(std::is_sorted(labels.begin(), labels.end(),
+                               [](const QString &a, const QString &b) { return a.split(' ')[0].toInt() < b.split(' ')[0].toInt(); }));
+
+    QSignalSpy ended(dump, &TransferDialog::transferEnded);
+    EXPECT_EQ(midi->openStreams(), 1); // the end comes one tick after the last packet
+    dump->Timer2_Action();
+    EXPECT_EQ(ended.count(), 1);
+    expectNothingLeft();
+    EXPECT_EQ(midi->closes, 1);
+
+    EXPECT_EQ(unit.packetsReceived, packetsUpTo(varlox::kPacketCount - 1));
+    for (const auto &message : unit.received)
+        EXPECT_EQ(message.size(), std::size_t(varlox::kPacketSize));
+    EXPECT_EQ(unit.serialisedImage(), image);
+    for (int k = 0; k < varlox::kPacketCount; ++k)
+        ASSERT_EQ(unit.image[k], mod().SysExBuffer[k]) << k;
+    for (const auto &write : midi->writes)
+        EXPECT_EQ(write.result, 0); // nothing the library would refuse
+}
+
+// CANCEL, Escape and closing the window all end the dump at the next tick.
+TEST_F(DataDump, AnyCancelStopsAfterThePacketSent)
+{
+    const std::vector<std::pair<const char *, std::function<void(Window2 *)>>> routes = {
+        {"CANCEL", [](Window2 *w) { QTest::mouseClick(w->findChild<QPushButton *>("PushButton1"), Qt::LeftButton); }},
+        {"Escape", [](Window2 *w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"window closed", [](Window2 *w) { w->close(); }},
+    };
+    for (const int k : {-1, 0, 300}) {
+        for (const auto &[what, cancel] : routes) {
+            SCOPED_TRACE(std::string(what) + " after packet " + std::to_string(k));
+            unit.packetsReceived.clear();
+            const int closes = midi->closes;
+            Window2 *dump = startDump();
+            ASSERT_NE(dump, nullptr);
+            for (int tick = 0; tick <= k; ++tick)
+                dump->Timer2_Action();
+            cancel(dump);
+            EXPECT_FALSE(dump->ended());
+            EXPECT_TRUE(dump->isVisible()); // it stays until the tick
+            dump->Timer2_Action();
+            EXPECT_EQ(unit.packetsReceived, packetsUpTo(k));
+            EXPECT_EQ(midi->closes, closes + 1);
+            expectNothingLeft();
+        }
+    }
+}
+
+TEST_F(DataDump, RefusalsLeaveNothingOpen)
+{
+    // No output chosen: the message, no question.
+    app->_DataDump_Action();
+    EXPECT_EQ(prompts->texts(), QStringList{"Select a MIDI OUT device !!!"});
+    expectNothingLeft();
+    EXPECT_TRUE(midi->openCalls.empty());
+
+    // No at the question.
+    prompts->clear();
+    chooseOutput();
+    prompts->answer(Prompts::Answer::No);
+    app->_DataDump_Action();
+    EXPECT_EQ(prompts->texts(), QStringList{kDumpQuestion});
+    expectNothingLeft();
+    EXPECT_TRUE(midi->openCalls.empty());
+
+    // The output does not open.
+    prompts->clear();
+    midi->outputOpenResults[kOut] = -9999;
+    prompts->answer(Prompts::Answer::Yes);
+    app->_DataDump_Action();
+    EXPECT_EQ(prompts->texts(), (QStringList{kDumpQuestion, "OpenOutput returns -9999"}));
+    expectNothingLeft();
+    EXPECT_EQ(midi->openCalls.size(), 1u);
+    EXPECT_TRUE(unit.received.empty());
+}
+
+TEST_F(DataDump, SendsTheImageAsConfirmedWhateverHappensMeanwhile)
+{
+    mod().SysExBuffer[3][3] = 0x44;
+    const auto image = editedImage();
+    Window2 *dump = startDump();
+    for (int tick = 0; tick < 10; ++tick)
+        dump->Timer2_Action();
+
+    // File New (after its save question) and a second DUMP meanwhile.
+    prompts->answer(Prompts::Answer::No);
+    app->_FileNew_Action();
+    EXPECT_EQ(mod().SysExBuffer[3][3], 0); // the defaults are being edited now
+    prompts->clear();
+    app->_DataDump_Action();
+    app->_DataLoad_Action();
+    EXPECT_TRUE(prompts->shown().isEmpty()); // the open dialog comes forward; nothing is asked
+    EXPECT_EQ(open(), dump);
+    EXPECT_EQ(dialogs(), 1);
+    EXPECT_EQ(midi->openCalls.size(), 1u);
+
+    while (!dump->ended())
+        dump->Timer2_Action();
+    EXPECT_EQ(unit.serialisedImage(), image);
+    EXPECT_EQ(unit.packetsReceived.size(), std::size_t(varlox::kPacketCount));
+    expectNothingLeft();
+}
+
+TEST_F(DataDump, TheDialogAsDesigned)
+{
+    Window2 *dump = startDump();
+    ASSERT_NE(dump, nullptr);
+    EXPECT_EQ(dump->windowTitle(), "DATA DUMP");
+    EXPECT_EQ(dump->size(), QSize(400, 200));
+    EXPECT_EQ(dump->minimumSize(), QSize(400, 200));
+    EXPECT_EQ(dump->maximumSize(), QSize(400, 200));
+    EXPECT_FALSE(dump->isModal());
+    EXPECT_FALSE(dump->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    EXPECT_EQ(dump->palette().color(QPalette::Window), QColor(0xE1, 0xE1, 0xE1));
+    auto *cancel = dump->findChild<QPushButton *>("PushButton1");
+    EXPECT_EQ(cancel->text(), "CANCEL");
+    EXPECT_EQ(cancel->geometry(), QRect(288, 136, 80, 22));
+    EXPECT_FALSE(cancel->isDefault());
+    EXPECT_EQ(dump->findChild<QLabel *>("Label1")->text(), "Please, Wait !!!");
+    EXPECT_EQ(dump->findChild<QLabel *>("Label2")->text(), "Data is being transmitted.");
+    EXPECT_EQ(bar(dump)->geometry(), QRect(32, 136, 230, 20));
+    for (const char *name : {"Label1", "Label2", "Label3"}) {
+        const QLabel *l = dump->findChild<QLabel *>(name);
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << name;
+    }
+    const auto *timer1 = dump->findChild<QTimer *>("Timer1");
+    const auto *timer2 = dump->findChild<QTimer *>("Timer2");
+    EXPECT_EQ(timer1->interval(), 1000);
+    EXPECT_EQ(timer2->interval(), 50);
+    EXPECT_EQ(timer2->timerType(), Qt::PreciseTimer);
+    EXPECT_TRUE(timer1->isActive());
+    EXPECT_TRUE(timer2->isActive());
+    dump->Timer1_Action(); // once, and it leaves the working timer alone
+    EXPECT_FALSE(timer1->isActive());
+    EXPECT_TRUE(timer2->isActive());
+}
+
+} // namespace
