@@ -142,9 +142,10 @@ void BM_LoadTick(benchmark::State &state)
 }
 BENCHMARK(BM_LoadTick)->Arg(79)->Arg(390)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
-// Runs the open dialog on its timers until its transfer ends, timing each
-// tick of its working timer; the tick times and the moments they began.
+// Runs a transfer command and then the event loop until the transfer ends,
+// timing each tick of the working timer.
 struct Timed {
+    double totalS = 0;                               // from the command to the end
     std::vector<double> startsMs, tickMs, tickCpuMs; // tickCpuMs: the GUI thread's own CPU time
 };
 
@@ -154,26 +155,26 @@ double threadCpuMs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
-Timed runOnTimers(TransferDialog *dialog)
+
+Timed runOnTimers(Rig &rig, bool (App::*command)())
 {
     Timed timed;
     QElapsedTimer clock;
     clock.start();
+    TransferDialog *dialog = rig.start<TransferDialog>(command);
     QTimer *working = dialog->findChild<QTimer *>(QStringLiteral("Timer2"));
     QObject::disconnect(working, &QTimer::timeout, dialog, nullptr);
     QObject::connect(working, &QTimer::timeout, dialog, [&, dialog] {
         const qint64 t0 = clock.nsecsElapsed();
         const double cpu0 = threadCpuMs();
-        if (auto *dump = qobject_cast<Window2 *>(dialog))
-            dump->Timer2_Action();
-        else if (auto *load = qobject_cast<Window3 *>(dialog))
-            load->Timer2_Action();
+        dialog->Timer2_Action();
         timed.startsMs.push_back(double(t0) / 1e6);
         timed.tickMs.push_back(double(clock.nsecsElapsed() - t0) / 1e6);
         timed.tickCpuMs.push_back(threadCpuMs() - cpu0);
     });
     QSignalSpy ended(dialog, &TransferDialog::transferEnded);
     ended.wait(60'000);
+    timed.totalS = double(clock.nsecsElapsed()) / 1e9;
     return timed;
 }
 
@@ -198,11 +199,8 @@ void BM_DumpOnRealTimers(benchmark::State &state)
 {
     for (auto _ : state) {
         Rig rig(true);
-        QElapsedTimer total;
-        total.start();
-        Window2 *dump = rig.start<Window2>(&App::_DataDump_Action);
-        const Timed timed = runOnTimers(dump);
-        state.counters["total_s"] = double(total.nsecsElapsed()) / 1e9;
+        const Timed timed = runOnTimers(rig, &App::_DataDump_Action);
+        state.counters["total_s"] = timed.totalS;
         std::vector<double> intervals;
         for (std::size_t i = 1; i < timed.startsMs.size(); ++i)
             intervals.push_back(timed.startsMs[i] - timed.startsMs[i - 1]);
@@ -219,14 +217,11 @@ void BM_LoadOnRealTimers(benchmark::State &state)
 {
     for (auto _ : state) {
         Rig rig(true);
-        QElapsedTimer total;
-        total.start();
-        Window3 *load = rig.start<Window3>(&App::_DataLoad_Action);
-        const Timed timed = runOnTimers(load);
+        const Timed timed = runOnTimers(rig, &App::_DataLoad_Action);
         const double wire = double(varlox::kImageSize) / SimulatedUnit::kWireBytesPerSecond;
-        state.counters["total_s"] = double(total.nsecsElapsed()) / 1e9;
+        state.counters["total_s"] = timed.totalS;
         state.counters["wire_s"] = wire;
-        state.counters["past_request_and_wire_s"] = double(total.nsecsElapsed()) / 1e9 - 1.0 - wire;
+        state.counters["past_request_and_wire_s"] = timed.totalS - 1.0 - wire;
         state.counters["accepted"] = rig.app->module().SysExType == 1 ? 1 : 0;
         reportTicks(state, timed);
     }

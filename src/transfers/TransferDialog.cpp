@@ -11,7 +11,8 @@
 #include <algorithm>
 
 TransferDialog::TransferDialog(const Design &design, QWidget *tabPanel, QWidget *parent)
-    : QDialog(parent), m_bar(design.bar), m_label(design.label), m_tabPanel(tabPanel)
+    : QDialog(parent), m_bar(design.bar), m_label(design.label), m_tabPanel(tabPanel),
+      m_timer1(addTimer("Timer1", design.timer1Period)), m_timer2(addTimer("Timer2", design.timer2Period))
 {
     setObjectName(QLatin1String(design.name));
     setWindowTitle(QLatin1String(design.title));
@@ -26,6 +27,13 @@ TransferDialog::TransferDialog(const Design &design, QWidget *tabPanel, QWidget 
     setAutoFillBackground(true);
     m_form.build(this, design.rows);
     fitLabels();
+
+    auto *cancelButton = m_form.control<QPushButton>(QLatin1String(design.cancelButton));
+    cancelButton->setDefault(false);
+    cancelButton->setAutoDefault(false);
+    m_form.events().bindAction(cancelButton, forms::Action, [this] { cancel(); });
+    connect(m_timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
+    connect(m_timer2, &QTimer::timeout, this, &TransferDialog::Timer2_Action);
 }
 
 void TransferDialog::fitLabels()
@@ -60,22 +68,14 @@ void TransferDialog::start(std::vector<std::unique_ptr<MidiKitStream>> streams,
     m_job = std::move(job);
 }
 
+// Precise, so that a tick never comes early.
 QTimer *TransferDialog::addTimer(const char *name, int periodMs)
 {
     auto *timer = new QTimer(this);
     timer->setObjectName(QLatin1String(name));
     timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(periodMs);
-    m_timers.push_back(timer);
     return timer;
-}
-
-void TransferDialog::bindCancelButton(const char *button)
-{
-    auto *cancelButton = m_form.control<QPushButton>(QLatin1String(button));
-    cancelButton->setDefault(false);
-    cancelButton->setAutoDefault(false);
-    m_form.events().bindAction(cancelButton, forms::Action, [this] { cancel(); });
 }
 
 void TransferDialog::showProgress(const transfers::TransferProgress &progress)
@@ -87,7 +87,7 @@ void TransferDialog::showProgress(const transfers::TransferProgress &progress)
     m_form.control<QLabel>(QLatin1String(m_label))->setText(QString::number(progress.percent) + QStringLiteral(" %"));
 }
 
-void TransferDialog::tick()
+void TransferDialog::stepJob()
 {
     if (m_ended || !m_job)
         return;
@@ -112,8 +112,8 @@ void TransferDialog::cancel()
 
 void TransferDialog::finish()
 {
-    for (QTimer *timer : m_timers)
-        timer->stop(); // no tick during the finishing step and its messages
+    m_timer1->stop(); // no tick during the finishing step and its messages
+    m_timer2->stop();
     if (m_finishingStep)
         m_finishingStep();
     endTransfer();
@@ -128,8 +128,8 @@ void TransferDialog::endTransfer()
     for (const auto &stream : m_streams)
         stream->Close();
     m_streams.clear();
-    for (QTimer *timer : m_timers)
-        timer->stop();
+    m_timer1->stop();
+    m_timer2->stop();
     close();
     if (m_tabPanel)
         m_tabPanel->setEnabled(true);
@@ -146,10 +146,13 @@ void TransferDialog::reject()
 
 void TransferDialog::closeEvent(QCloseEvent *event)
 {
-    if (m_ended) {
-        QDialog::closeEvent(event);
-        return;
+    if (!m_ended) {
+        // A close is answered now (quitting the program waits on it, and an
+        // ignored close would refuse the quit): the transfer stops here, as
+        // CANCEL would stop it at the next tick.
+        if (m_job)
+            m_job->cancel();
+        finish();
     }
-    event->ignore();
-    cancel();
+    QDialog::closeEvent(event);
 }

@@ -27,27 +27,23 @@ const std::vector<forms::ControlRow> &dumpRows()
 } // namespace
 
 Window2::Window2(QWidget *tabPanel, QWidget *parent)
-    : TransferDialog({"Window2", "DATA DUMP", QSize(400, 200), dumpRows(), "ProgressBar1", "Label3"}, tabPanel, parent),
-      m_timer1(addTimer("Timer1", kTimer1Period)),
-      m_timer2(addTimer("Timer2", kTimer2Period))
+    : TransferDialog({"Window2", "DATA DUMP", QSize(400, 200), dumpRows(), "PushButton1", "ProgressBar1", "Label3", 1000, 50},
+                     tabPanel, parent)
 {
-    bindCancelButton("PushButton1");
-    connect(m_timer1, &QTimer::timeout, this, &Window2::Timer1_Action);
-    connect(m_timer2, &QTimer::timeout, this, &Window2::Timer2_Action);
     Event_Open();
 }
 
 void Window2::Event_Open()
 {
     showProgress(transfers::dumpProgress(0));
-    m_timer1->start();
-    m_timer2->start();
+    timer1()->start();
+    timer2()->start();
 }
 
 void Window2::Timer1_Action()
 {
-    m_timer1->stop();
+    timer1()->stop();
     // Timer2 runs already; starting it again would only put its next tick off.
-    if (!m_timer2->isActive() && !ended())
-        m_timer2->start();
+    if (!timer2()->isActive() && !ended())
+        timer2()->start();
 }

@@ -27,26 +27,22 @@ const std::vector<forms::ControlRow> &loadRows()
 } // namespace
 
 Window3::Window3(QWidget *tabPanel, QWidget *parent)
-    : TransferDialog({"Window3", "DATA LOAD", QSize(400, 200), loadRows(), "ProgressBar1", "Label3"}, tabPanel, parent),
-      m_timer1(addTimer("Timer1", kTimer1Period)),
-      m_timer2(addTimer("Timer2", kTimer2Period))
+    : TransferDialog({"Window3", "DATA LOAD", QSize(400, 200), loadRows(), "PushButton2", "ProgressBar1", "Label3", 1000, 100},
+                     tabPanel, parent)
 {
-    bindCancelButton("PushButton2");
-    connect(m_timer1, &QTimer::timeout, this, &Window3::Timer1_Action);
-    connect(m_timer2, &QTimer::timeout, this, &Window3::Timer2_Action);
     Event_Open();
 }
 
 void Window3::Event_Open()
 {
     showProgress(transfers::loadProgress(0));
-    m_timer1->start();
+    timer1()->start();
 }
 
 void Window3::Timer1_Action()
 {
-    m_timer1->stop();
-    tick(); // the request
+    timer1()->stop();
+    stepJob(); // the request
     if (!ended())
-        m_timer2->start();
+        timer2()->start();
 }

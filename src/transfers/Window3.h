@@ -10,19 +10,11 @@ class Window3 final : public TransferDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kTimer1Period = 1000;
-    static constexpr int kTimer2Period = 100;
-
     Window3(QWidget *tabPanel, QWidget *parent);
 
-    // The handlers, public so that tests can run the ticks themselves.
     void PushButton2_Action() { cancel(); }
-    void Timer1_Action();
-    void Timer2_Action() { tick(); }
+    void Timer1_Action() override;
 
 private:
     void Event_Open();
-
-    QTimer *m_timer1;
-    QTimer *m_timer2;
 };

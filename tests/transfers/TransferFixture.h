@@ -60,6 +60,34 @@ struct TransferFixture : AppFixture {
         return {mod().OutBuffer.begin(), mod().OutBuffer.end()};
     }
 
+    // What every transfer dialog shares: its title, a fixed size of 400 x
+    // 200, no close, minimise or maximise button, the grey background, a
+    // CANCEL that is never the default button, labels whose texts fit, and
+    // the precise working timer of its period.
+    void expectTransferDialog(TransferDialog *d, const char *title, const char *cancelButton, int timer2Period)
+    {
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), title);
+        EXPECT_EQ(d->size(), QSize(400, 200));
+        EXPECT_EQ(d->minimumSize(), QSize(400, 200));
+        EXPECT_EQ(d->maximumSize(), QSize(400, 200));
+        EXPECT_FALSE(d->isModal());
+        EXPECT_FALSE(d->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+        EXPECT_EQ(d->palette().color(QPalette::Window), QColor(0xE1, 0xE1, 0xE1));
+        auto *cancel = d->findChild<QPushButton *>(cancelButton);
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), "CANCEL");
+        EXPECT_EQ(cancel->geometry(), QRect(288, 136, 80, 22));
+        EXPECT_FALSE(cancel->isDefault());
+        EXPECT_EQ(d->findChild<QLabel *>("Label1")->text(), "Please, Wait !!!");
+        EXPECT_EQ(bar(d)->geometry(), QRect(32, 136, 230, 20));
+        for (const QLabel *l : d->findChildren<QLabel *>())
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->objectName().toStdString();
+        EXPECT_EQ(d->findChild<QTimer *>("Timer1")->interval(), 1000);
+        EXPECT_EQ(d->findChild<QTimer *>("Timer2")->interval(), timer2Period);
+        EXPECT_EQ(d->findChild<QTimer *>("Timer2")->timerType(), Qt::PreciseTimer);
+    }
+
     // Nothing of a transfer is left: no dialog, no open stream, the tab panel usable.
     void expectNothingLeft()
     {

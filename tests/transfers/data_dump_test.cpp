@@ -3,6 +3,7 @@
 
 #include "TransferFixture.h"
 
+#include <QCloseEvent>
 #include <QSignalSpy>
 
 #include <functional>
@@ -84,32 +85,52 @@ TEST_F(DataDump, SendsTheWholeImageOnePacketPerTickThenEnds)
         EXPECT_EQ(write.result, 0); // nothing the library would refuse
 }
 
-// CANCEL, Escape and closing the window all end the dump at the next tick.
+// CANCEL and Escape end the dump at the next tick, closing the window at
+// once; either way no packet follows the one sent.
 TEST_F(DataDump, AnyCancelStopsAfterThePacketSent)
 {
-    const std::vector<std::pair<const char *, std::function<void(Window2 *)>>> routes = {
-        {"CANCEL", [](Window2 *w) { QTest::mouseClick(w->findChild<QPushButton *>("PushButton1"), Qt::LeftButton); }},
-        {"Escape", [](Window2 *w) { QTest::keyClick(w, Qt::Key_Escape); }},
-        {"window closed", [](Window2 *w) { w->close(); }},
+    struct Route {
+        const char *what;
+        std::function<void(Window2 *)> cancel;
+        bool atOnce;
+    };
+    const std::vector<Route> routes = {
+        {"CANCEL", [](Window2 *w) { QTest::mouseClick(w->findChild<QPushButton *>("PushButton1"), Qt::LeftButton); }, false},
+        {"Escape", [](Window2 *w) { QTest::keyClick(w, Qt::Key_Escape); }, false},
+        {"window closed", [](Window2 *w) { EXPECT_TRUE(w->close()); }, true},
     };
     for (const int k : {-1, 0, 300}) {
-        for (const auto &[what, cancel] : routes) {
-            SCOPED_TRACE(std::string(what) + " after packet " + std::to_string(k));
+        for (const Route &route : routes) {
+            SCOPED_TRACE(std::string(route.what) + " after packet " + std::to_string(k));
             unit.packetsReceived.clear();
             const int closes = midi->closes;
             Window2 *dump = startDump();
             ASSERT_NE(dump, nullptr);
             for (int tick = 0; tick <= k; ++tick)
                 dump->Timer2_Action();
-            cancel(dump);
-            EXPECT_FALSE(dump->ended());
-            EXPECT_TRUE(dump->isVisible()); // it stays until the tick
-            dump->Timer2_Action();
+            route.cancel(dump);
+            EXPECT_EQ(dump->ended(), route.atOnce);
+            if (!dump->ended())
+                dump->Timer2_Action();
+            EXPECT_TRUE(dump->ended());
             EXPECT_EQ(unit.packetsReceived, packetsUpTo(k));
             EXPECT_EQ(midi->closes, closes + 1);
             expectNothingLeft();
         }
     }
+}
+
+// Quitting the program closes every window; the dump's dialog takes the
+// close (an ignored one would refuse the quit) and ends its transfer.
+TEST_F(DataDump, QuittingEndsTheDump)
+{
+    Window2 *dump = startDump();
+    dump->Timer2_Action();
+    QCloseEvent close;
+    QCoreApplication::sendEvent(dump, &close);
+    EXPECT_TRUE(close.isAccepted());
+    EXPECT_EQ(unit.packetsReceived, packetsUpTo(0));
+    expectNothingLeft();
 }
 
 TEST_F(DataDump, RefusalsLeaveNothingOpen)
@@ -170,33 +191,15 @@ TEST_F(DataDump, SendsTheImageAsConfirmedWhateverHappensMeanwhile)
 TEST_F(DataDump, TheDialogAsDesigned)
 {
     Window2 *dump = startDump();
-    ASSERT_NE(dump, nullptr);
-    EXPECT_EQ(dump->windowTitle(), "DATA DUMP");
-    EXPECT_EQ(dump->size(), QSize(400, 200));
-    EXPECT_EQ(dump->minimumSize(), QSize(400, 200));
-    EXPECT_EQ(dump->maximumSize(), QSize(400, 200));
-    EXPECT_FALSE(dump->isModal());
-    EXPECT_FALSE(dump->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
-    EXPECT_EQ(dump->palette().color(QPalette::Window), QColor(0xE1, 0xE1, 0xE1));
-    auto *cancel = dump->findChild<QPushButton *>("PushButton1");
-    EXPECT_EQ(cancel->text(), "CANCEL");
-    EXPECT_EQ(cancel->geometry(), QRect(288, 136, 80, 22));
-    EXPECT_FALSE(cancel->isDefault());
-    EXPECT_EQ(dump->findChild<QLabel *>("Label1")->text(), "Please, Wait !!!");
+    expectTransferDialog(dump, "DATA DUMP", "PushButton1", 50);
     EXPECT_EQ(dump->findChild<QLabel *>("Label2")->text(), "Data is being transmitted.");
-    EXPECT_EQ(bar(dump)->geometry(), QRect(32, 136, 230, 20));
-    for (const char *name : {"Label1", "Label2", "Label3"}) {
-        const QLabel *l = dump->findChild<QLabel *>(name);
-        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << name;
-    }
+    // Both timers run from the start; Timer1 ticks once and leaves the
+    // working timer alone.
     const auto *timer1 = dump->findChild<QTimer *>("Timer1");
     const auto *timer2 = dump->findChild<QTimer *>("Timer2");
-    EXPECT_EQ(timer1->interval(), 1000);
-    EXPECT_EQ(timer2->interval(), 50);
-    EXPECT_EQ(timer2->timerType(), Qt::PreciseTimer);
     EXPECT_TRUE(timer1->isActive());
     EXPECT_TRUE(timer2->isActive());
-    dump->Timer1_Action(); // once, and it leaves the working timer alone
+    dump->Timer1_Action();
     EXPECT_FALSE(timer1->isActive());
     EXPECT_TRUE(timer2->isActive());
 }

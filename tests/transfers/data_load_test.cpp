@@ -282,15 +282,14 @@ TEST_F(DataLoad, CancelRoutes)
     EXPECT_EQ(unit.dumpRequests, 0);
     expectNothingLeft();
 
-    // Closing the window amid the answer: the next tick ends it.
+    // Closing the window amid the answer ends it at once.
     load = startLoad();
     request(load);
     for (int i = 0; i < 30; ++i)
         tick(load);
     load->close();
-    EXPECT_FALSE(load->ended());
-    tick(load);
     EXPECT_TRUE(load->ended());
+    EXPECT_EQ(mod().SysExType, 0);
     expectNothingLeft();
 
     // CANCEL after the last bytes arrived but before the tick: accepted.
@@ -310,21 +309,11 @@ TEST_F(DataLoad, CancelRoutes)
 TEST_F(DataLoad, TheDialogAsDesigned)
 {
     Window3 *load = startLoad();
-    ASSERT_NE(load, nullptr);
-    EXPECT_EQ(load->windowTitle(), "DATA LOAD");
-    EXPECT_EQ(load->size(), QSize(400, 200));
-    EXPECT_EQ(load->maximumSize(), QSize(400, 200));
-    EXPECT_FALSE(load->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
-    auto *cancel = load->findChild<QPushButton *>("PushButton2");
-    EXPECT_EQ(cancel->text(), "CANCEL");
-    EXPECT_FALSE(cancel->isDefault());
+    expectTransferDialog(load, "DATA LOAD", "PushButton2", 100);
     EXPECT_EQ(load->findChild<QLabel *>("Label2")->text(), "Data is being Received.");
     EXPECT_EQ(label(load), "0 %");
     EXPECT_EQ(bar(load)->maximum(), 505);
     EXPECT_EQ(bar(load)->value(), 0);
-    EXPECT_EQ(load->findChild<QTimer *>("Timer1")->interval(), 1000);
-    EXPECT_EQ(load->findChild<QTimer *>("Timer2")->interval(), 100);
-    EXPECT_EQ(load->findChild<QTimer *>("Timer2")->timerType(), Qt::PreciseTimer);
     EXPECT_TRUE(load->findChild<QTimer *>("Timer1")->isActive());
     EXPECT_FALSE(load->findChild<QTimer *>("Timer2")->isActive());
 
