@@ -9,7 +9,7 @@
 //
 // The end of a transfer always runs the same steps, once, in this order:
 // close every stream, stop the timers, close the dialog, enable the main
-// window's tab panel. It comes at the first tick after the job finished, or
+// window's tab panel. It comes at the tick whose step finishes the job, or
 // at once when a cancel finishes the job on the spot. Just before it, with
 // the timers already stopped, the dialog runs the command's finishing step
 // (DATA LOAD validates and accepts there).
