@@ -10,6 +10,7 @@
 #include "transfers/Window2.h"
 #include "transfers/Window3.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -34,8 +35,15 @@ struct TransferFixture : AppFixture {
     }
     void TearDown() override { flushDeletes(); }
 
-    // The user chooses the first row of a port pop-up.
-    void choose(const char *menu) { QTest::keyClick(control<QComboBox>(menu), Qt::Key_Down); }
+    // The user chooses the first row of a port pop-up: opens its list, moves
+    // to the row and takes it with Return.
+    void choose(const char *menu)
+    {
+        QComboBox *box = control<QComboBox>(menu);
+        QTest::keyClick(box, Qt::Key_Space);
+        QTest::keyClick(box->view(), Qt::Key_Down);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+    }
     void chooseOutput() { choose("ChooseMidiOut_PopMenu"); }
     void chooseBoth()
     {
