@@ -93,7 +93,7 @@ App::App(std::unique_ptr<MidiBackend> midi, std::unique_ptr<Prompts> prompts)
     m_preset = std::make_unique<PresetEditor>(*m_window, *m_module, *m_arrays, *m_prompts);
     m_routing = std::make_unique<RoutingEditor>(*m_window, *m_module, *m_arrays, *m_prompts);
     m_global = std::make_unique<GlobalEditor>(*m_window, *m_module, *m_arrays);
-    m_songSet = std::make_unique<SongSetEditor>(*m_window, *m_module);
+    m_songSet = std::make_unique<SongSetEditor>(*m_window, *m_module, *m_prompts);
     m_editors = {m_preset.get(), m_routing.get(), m_global.get(), m_songSet.get()};
 
     // What one editor tells the others.
