@@ -25,10 +25,13 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QtMath>
 #include <QTabWidget>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -119,6 +122,68 @@ protected:
     }
 };
 
+// Draws a list row of plain text as the Fusion style draws an item view
+// item (panel, then the text at the text margin, centred vertically), with
+// the text laid out once. The style lays it out four times per row (three
+// times to place it, once to draw it), which made a redisplay of the song
+// page's lists cost milliseconds. Returns false, drawing nothing, for any
+// row that is not plain: a check box, an icon, wrapped, right-to-left, being
+// edited, the focused row, text that does not fit (the style elides it), or
+// another style; the style then draws it.
+bool drawPlainRow(QPainter *painter, const QStyleOptionViewItem &option)
+{
+    const QWidget *widget = option.widget;
+    if (!widget || !paintsInBands(*widget) || option.features != QStyleOptionViewItem::HasDisplay
+        || option.direction != Qt::LeftToRight
+        || (option.state & (QStyle::State_Editing | QStyle::State_HasFocus)) || option.text.isEmpty())
+        return false;
+    const QStyle *style = widget->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, widget) + 1;
+
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(option.direction);
+    textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+    QTextLayout layout(option.text, option.font);
+    layout.setTextOption(textOption);
+
+    // Where the style puts the text: the whole row, or, unless the row shows
+    // its decoration selected, the text's own size aligned in the row.
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return false;
+    }
+    line.setLineWidth(std::numeric_limits<int>::max()); // no limit: its natural width
+    const QSize natural(qCeil(line.naturalTextWidth()) + 2 * margin, qCeil(line.height()));
+    QRect textRect = option.rect;
+    if (!option.showDecorationSelected)
+        textRect = QStyle::alignedRect(option.direction, option.displayAlignment, natural.boundedTo(option.rect.size()),
+                                       option.rect);
+    textRect.adjust(margin, 0, -margin, 0);
+    line.setLineWidth(textRect.width());
+    line.setPosition(QPointF(0, 0));
+    const bool more = layout.createLine().isValid();
+    layout.endLayout();
+    if (more || line.naturalTextWidth() > textRect.width())
+        return false;
+
+    painter->save();
+    painter->setClipRect(option.rect);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+    QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    painter->setPen(option.palette.color(
+        group, option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    const QRect lineRect = QStyle::alignedRect(option.direction, option.displayAlignment,
+                                               QSize(textRect.width(), int(line.height())), textRect);
+    line.draw(painter, lineRect.topLeft());
+    painter->restore();
+    return true;
+}
+
 // Lets a handler paint a list row's background before the row is drawn.
 class RowBackgroundDelegate final : public QStyledItemDelegate {
 public:
@@ -141,14 +206,13 @@ public:
         painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()), Qt::IntersectClip);
         const bool paintedAll = m_router->dispatch(m_handler, args);
         painter->restore();
-        if (!paintedAll) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        // The handler drew the whole background, highlight included.
-        QStyleOptionViewItem plain(option);
-        plain.state &= ~QStyle::State_Selected;
-        QStyledItemDelegate::paint(painter, plain, index);
+        QStyleOptionViewItem row(option);
+        if (paintedAll) // the handler drew the whole background, highlight included
+            row.state &= ~QStyle::State_Selected;
+        QStyleOptionViewItem item(row);
+        initStyleOption(&item, index);
+        if (!drawPlainRow(painter, item))
+            QStyledItemDelegate::paint(painter, row, index);
     }
 
 private:
