@@ -49,6 +49,7 @@ public:
     PresetEditor &presetEditor() const { return *m_preset; }
     RoutingEditor &routingEditor() const { return *m_routing; }
     GlobalEditor &globalEditor() const { return *m_global; }
+    SongSetEditor &songSetEditor() const { return *m_songSet; }
     Prompts &prompts() const { return *m_prompts; }
     MenuBar1 &menuBar() const { return *m_menuBar; }
     MidiKit &midi() const { return *m_midiKit; }

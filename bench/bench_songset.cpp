@@ -1,0 +1,120 @@
+// The SONG / SET page, shown, so that every figure includes the repaint of
+// what changed:
+//   - its part of the full display refresh: the 99 song rows twice, the 40
+//     set rows, the five slots and the 40 positions, with their selections,
+//     alternating between two images whose every title and slot differ (a
+//     list row given its own text again costs Qt nothing, so showing one
+//     image twice would measure nothing);
+//   - a song switch: a click on another visible row of the song list shows
+//     its title, its five slots, the first slot's preset (the preset list
+//     scrolls to it) and its tempo; Arg 0 runs the handler without the
+//     repaint;
+//   - a set-list switch: the 40 positions and the first position's song.
+#include "app/App.h"
+#include "data/Module1.h"
+#include "data/Records.h"
+#include "editors/songset/SongSetEditor.h"
+#include "forms/Window1.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+App *app = nullptr;
+using Image = decltype(varlox::Module1::SysExBuffer);
+Image images[2];
+
+// Song s, slot p holds preset (7s + 3p + variant) % 360 at tempo 40 + (s + p) % 172;
+// every song and preset title carries the variant.
+void makeImage(Image &image, int variant)
+{
+    for (int s = 0; s < varlox::kSongCount; ++s) {
+        auto &song = image[varlox::SongPacket(s)];
+        for (int p = 0; p < varlox::kSongSlots; ++p) {
+            const int preset = (7 * s + 3 * p + variant) % 360;
+            const int tempo = 40 + (s + p) % 172;
+            song[8 * p] = static_cast<std::uint8_t>(preset / 128);
+            song[8 * p + 1] = static_cast<std::uint8_t>(preset % 128);
+            song[8 * p + 2] = tempo >= 128 ? 1 : 0;
+            song[8 * p + 3] = static_cast<std::uint8_t>(tempo % 128);
+        }
+        song[varlox::kSongTitle] = static_cast<std::uint8_t>('A' + variant);
+    }
+    for (int r = 0; r < varlox::kPresetPacketCount; ++r)
+        image[r][varlox::kPresetTitle] = static_cast<std::uint8_t>('a' + variant);
+    for (int t = 0; t < varlox::kSetCount; ++t)
+        for (int i = 0; i < varlox::kSetPositions; ++i)
+            image[varlox::SetPacket(t)][i] = static_cast<std::uint8_t>((i * 3 + t + variant) % varlox::kSongCount);
+}
+
+void BM_SongSetDisplayAll(benchmark::State &state)
+{
+    int variant = 0;
+    for (auto _ : state) {
+        variant ^= 1;
+        app->module().SysExBuffer = images[variant];
+        app->songSetEditor().displayAll();
+        if (state.range(0))
+            QApplication::processEvents(); // the widgets repaint what changed
+    }
+}
+BENCHMARK(BM_SongSetDisplayAll)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
+
+void BM_SongSwitch(benchmark::State &state)
+{
+    app->module().SysExBuffer = images[0];
+    app->songSetEditor().displayAll();
+    QApplication::processEvents();
+    auto *list = app->window().control<QListWidget>("List_Song");
+    int row = 3;
+    for (auto _ : state) {
+        row ^= 7; // rows 3 and 4
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect); // runs List_Song_Change
+        if (state.range(0))
+            QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_SongSwitch)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
+
+void BM_SetListSwitch(benchmark::State &state)
+{
+    app->module().SysExBuffer = images[0];
+    app->songSetEditor().displayAll();
+    QApplication::processEvents();
+    auto *list = app->window().control<QListWidget>("List_Set");
+    int row = 3;
+    for (auto _ : state) {
+        row ^= 7; // rows 3 and 4
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect); // runs List_Set_Change
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_SetListSwitch)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication qapp(argc, argv);
+    std::unique_ptr<App> program = App::createForProgram();
+    program->window().control<QTabWidget>(QStringLiteral("TabPanel1"))->setCurrentIndex(2); // SONG / SET
+    program->window().show();
+    QApplication::processEvents();
+    app = program.get();
+    for (int v = 0; v < 2; ++v) {
+        images[v] = app->module().SysExBuffer;
+        makeImage(images[v], v);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
