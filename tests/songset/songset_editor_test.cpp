@@ -404,6 +404,12 @@ TEST_F(SongSetEditorTest, EveryListPaintsItsCellsGrey)
         EXPECT_EQ(img.pixel(0, 0), qRgb(235, 235, 235)) << handler;
         EXPECT_EQ(img.pixel(39, 11), qRgb(235, 235, 235)) << handler;
     }
+    // Below its five rows the slot list is grey as well.
+    page.showSongPage();
+    QListWidget *slotRows = page.slotList();
+    const QRect last = slotRows->visualItemRect(slotRows->item(4));
+    const QImage shown = slotRows->viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(last.center().x(), last.bottom() + 40), QColor(235, 235, 235));
 }
 
 // The preset editor's title edit reaches the slot rows of the song shown.

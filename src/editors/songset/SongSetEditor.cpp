@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPalette>
 #include <QSignalBlocker>
 
 namespace {
@@ -89,6 +90,13 @@ SongSetEditor::SongSetEditor(Window1 &window, varlox::Module1 &module, Prompts &
       m_setCopyButton(window.control<QWidget>(QStringLiteral("SetCopy_Btn")))
 {
     bindHandlers(window.events());
+    // The lists' cells are grey; so is the space below the last row (the
+    // five slots leave most of their list empty), as if it were cells too.
+    for (QListWidget *list : {m_listSong, m_listPresetInSong, m_listAvPreset, m_listSet, m_listSongInSet, m_listAvSong}) {
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::Base, kListBackground);
+        list->setPalette(palette);
+    }
 }
 
 // Handlers are bound by the controls' own names.
