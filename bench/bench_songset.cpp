@@ -67,35 +67,28 @@ void BM_SongSetDisplayAll(benchmark::State &state)
 }
 BENCHMARK(BM_SongSetDisplayAll)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
 
-void BM_SongSwitch(benchmark::State &state)
+// Alternates the selection of a list between its visible rows 3 and 4 (the
+// change handler runs), from the first image shown afresh; the repaint
+// follows when `repaint` is set.
+void switchRows(benchmark::State &state, const char *listName, bool repaint)
 {
     app->module().SysExBuffer = images[0];
     app->songSetEditor().displayAll();
     QApplication::processEvents();
-    auto *list = app->window().control<QListWidget>("List_Song");
+    auto *list = app->window().control<QListWidget>(QLatin1String(listName));
     int row = 3;
     for (auto _ : state) {
         row ^= 7; // rows 3 and 4
-        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect); // runs List_Song_Change
-        if (state.range(0))
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        if (repaint)
             QApplication::processEvents();
     }
 }
+
+void BM_SongSwitch(benchmark::State &state) { switchRows(state, "List_Song", state.range(0) != 0); }
 BENCHMARK(BM_SongSwitch)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
 
-void BM_SetListSwitch(benchmark::State &state)
-{
-    app->module().SysExBuffer = images[0];
-    app->songSetEditor().displayAll();
-    QApplication::processEvents();
-    auto *list = app->window().control<QListWidget>("List_Set");
-    int row = 3;
-    for (auto _ : state) {
-        row ^= 7; // rows 3 and 4
-        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect); // runs List_Set_Change
-        QApplication::processEvents();
-    }
-}
+void BM_SetListSwitch(benchmark::State &state) { switchRows(state, "List_Set", true); }
 BENCHMARK(BM_SetListSwitch)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 // The preset record's field encodings, without any window.
 #include "editors/preset/core/PresetCodec.h"
 #include "editors/songset/core/SongSetRows.h"
+#include "support/RecordBytes.h"
 
 #include "support/RecordBytes.h"
 

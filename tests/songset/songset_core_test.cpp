@@ -4,6 +4,7 @@
 #include "editors/songset/core/SongSetRows.h"
 
 #include "data/Module1.h"
+#include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,25 +18,9 @@ using namespace songset;
 
 namespace {
 
-using Bytes = std::array<std::uint8_t, 128>;
-
-// A record whose every byte differs from what the encoders write, so a test
-// can see exactly which bytes an encoder touched.
-Bytes sentinelRecord()
-{
-    Bytes b;
-    b.fill(0x55);
-    return b;
-}
-
-std::vector<int> changedBytes(const Bytes &before, const Bytes &after)
-{
-    std::vector<int> idx;
-    for (int n = 0; n < 128; ++n)
-        if (before[n] != after[n])
-            idx.push_back(n);
-    return idx;
-}
+using recordbytes::Bytes;
+using recordbytes::changedBytes;
+using recordbytes::sentinelRecord;
 
 std::unique_ptr<varlox::Module1> defaultImage()
 {

@@ -618,24 +618,24 @@ TEST_F(SongSetEditorTest, OddStoredValuesShowNothingAndStayUntilTheirOwnEdit)
 }
 
 // Before the first full display nothing is selected: no event writes or asks.
-TEST(SongSetEditorBeforeDisplay, EventsAreIgnored)
+struct SongSetEditorBeforeDisplay : AppFixture {
+    void SetUp() override { create(); } // built, not started
+};
+
+TEST_F(SongSetEditorBeforeDisplay, EventsAreIgnored)
 {
-    auto scripted = std::make_unique<ScriptedPrompts>();
-    ScriptedPrompts *prompts = scripted.get();
-    App app(std::make_unique<FakeMidiBackend>(std::vector<std::optional<FakeDevice>>{}), std::move(scripted));
-    Window1 &window = app.window();
-    QComboBox *bpm = window.control<QComboBox>("BpmSBpm_CmbBox");
+    QComboBox *bpm = control<QComboBox>("BpmSBpm_CmbBox");
     bpm->addItems({"40", "41"});
     bpm->lineEdit()->clear();
     QTest::keyClicks(bpm->lineEdit(), "41");
     QTest::keyClick(bpm->lineEdit(), Qt::Key_Return);
-    QTest::keyClicks(window.control<QLineEdit>("TxtSongTitle"), "A");
+    QTest::keyClicks(control<QLineEdit>("TxtSongTitle"), "A");
     for (const char *name : {"List_Song_Change", "List_PresetInSong_Change", "List_AvPreset_DoubleClick",
                              "List_Set_Change", "List_SongInSet_Change", "List_AvSong_DoubleClick"})
-        window.events().dispatch(name, {});
-    QTest::mouseClick(window.control<QPushButton>("SongCopy_Btn"), Qt::LeftButton);
-    QTest::mouseClick(window.control<QPushButton>("SetCopy_Btn"), Qt::LeftButton);
-    for (const auto &packet : app.module().SysExBuffer)
+        win().events().dispatch(name, {});
+    QTest::mouseClick(control<QPushButton>("SongCopy_Btn"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("SetCopy_Btn"), Qt::LeftButton);
+    for (const auto &packet : mod().SysExBuffer)
         for (std::uint8_t b : packet)
             ASSERT_EQ(b, 0);
     EXPECT_TRUE(prompts->shown().isEmpty());
