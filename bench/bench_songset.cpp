@@ -10,6 +10,7 @@
 //     scrolls to it) and its tempo; Arg 0 runs the handler without the
 //     repaint;
 //   - a set-list switch: the 40 positions and the first position's song.
+#include "ShownApp.h"
 #include "app/App.h"
 #include "data/Module1.h"
 #include "data/Records.h"
@@ -19,11 +20,6 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTabWidget>
-
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -95,19 +91,12 @@ BENCHMARK(BM_SetListSwitch)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qapp(argc, argv);
-    std::unique_ptr<App> program = App::createForProgram();
-    program->window().control<QTabWidget>(QStringLiteral("TabPanel1"))->setCurrentIndex(2); // SONG / SET
-    program->window().show();
-    QApplication::processEvents();
-    app = program.get();
-    for (int v = 0; v < 2; ++v) {
-        images[v] = app->module().SysExBuffer;
-        makeImage(images[v], v);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOnShownApp(argc, argv, app, [] {
+        app->window().control<QTabWidget>(QStringLiteral("TabPanel1"))->setCurrentIndex(2); // SONG / SET
+        QApplication::processEvents();
+        for (int v = 0; v < 2; ++v) {
+            images[v] = app->module().SysExBuffer;
+            makeImage(images[v], v);
+        }
+    });
 }

@@ -171,8 +171,6 @@ TEST(RowTexts, NumbersHaveTwoDigits)
         {setRowText(0), " SET 01"},
         {setRowText(9), " SET 10"},
         {setRowText(39), " SET 40"},
-        {titleCounter(0), "0 / 12 "},
-        {titleCounter(12), "12 / 12 "},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.got, c.want);

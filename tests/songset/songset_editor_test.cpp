@@ -308,6 +308,14 @@ TEST_F(SongSetEditorTest, TitleEditsStoreTheRuleAndShowWhatWasTyped)
     EXPECT_EQ(text(page.rec(370), 48, 59), "PASTED      ");
     EXPECT_EQ(page.row("List_Song", 9), " SONG 10 : PASTED");
     EXPECT_EQ(page.counter(), "6 / 12 ");
+
+    // An accent typed as a second code point is one character of the title.
+    page.title()->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8("e\u0301X"));
+    page.title()->paste();
+    EXPECT_EQ(text(page.rec(370), 48, 59), " X          ");
+    EXPECT_EQ(page.row("List_Song", 9), QString::fromUtf8(" SONG 10 : \u00e9X"));
+    EXPECT_EQ(page.counter(), "2 / 12 ");
 }
 
 // ---- Selection ------------------------------------------------------------------

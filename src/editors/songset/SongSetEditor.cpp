@@ -5,6 +5,7 @@
 #include "editors/songset/core/SongSetRows.h"
 #include "forms/EventRouter.h"
 #include "forms/SelectorText.h"
+#include "forms/TitleField.h"
 #include "forms/Window1.h"
 #include "ui/Prompts.h"
 
@@ -62,11 +63,6 @@ void showTempoPosition(QComboBox *selector, std::int64_t position)
 {
     const QSignalBlocker block(selector);
     selector->setCurrentIndex(position >= 0 && position < selector->count() ? static_cast<int>(position) : -1);
-}
-
-QString titleCounter(const QString &title)
-{
-    return latin1(songset::titleCounter(static_cast<int>(title.size())));
 }
 
 } // namespace
@@ -182,9 +178,8 @@ void SongSetEditor::DisplaySongTitle(std::int64_t song)
 {
     if (!songset::isSongRow(song))
         return;
-    const QSignalBlocker block(m_title);
-    m_title->setText(latin1(songset::trimmedTitle(m_module.SysExBuffer[varlox::SongPacket(static_cast<int>(song))])));
-    m_titleNumber->setText(titleCounter(m_title->text()));
+    forms::showTitle(m_title, m_titleNumber,
+                     latin1(songset::trimmedTitle(m_module.SysExBuffer[varlox::SongPacket(static_cast<int>(song))])));
 }
 
 void SongSetEditor::DisplayPresetInSong()
@@ -278,12 +273,12 @@ void SongSetEditor::TxtSongTitle_KeyUp()
     const int s = selectedRow(m_listSong);
     if (!songset::isSongRow(s))
         return;
-    const QString t = m_title->text();
+    const forms::Title t = forms::titleOf(m_title->text());
     m_module.SongNumber = s;
-    songset::storeTitle(m_module.SysExBuffer[varlox::SongPacket(s)], t.toStdU32String());
-    setSongRows(s, t);
-    setPositionRows(s, t);
-    m_titleNumber->setText(titleCounter(t));
+    songset::storeTitle(m_module.SysExBuffer[varlox::SongPacket(s)], t.characters);
+    setSongRows(s, t.text);
+    setPositionRows(s, t.text);
+    m_titleNumber->setText(t.counter);
 }
 
 void SongSetEditor::presetTitleChanged(int row, const QString &title)
@@ -372,7 +367,7 @@ void SongSetEditor::SongCopy_Btn_Action()
         return;
     const int to = static_cast<int>(target);
     m_module.SysExBuffer[varlox::SongPacket(to)] = m_module.SysExBuffer[varlox::SongPacket(s)];
-    const QString t = m_title->text();
+    const QString t = forms::titleOf(m_title->text()).text;
     setSongRows(to, t);
     setPositionRows(to, t);
 }

@@ -22,8 +22,6 @@ std::string slotRowPrefix(int slot) { return " PRST" + std::to_string(slot + 1) 
 
 std::string setRowText(int set) { return numbered("SET", set + 1); }
 
-std::string titleCounter(int characters) { return std::to_string(characters) + " / 12 "; }
-
 std::string songTitleOf(const Image &image, std::int64_t song)
 {
     return isSongRow(song) ? displayedTitle(image[varlox::SongPacket(static_cast<int>(song))]) : kBlankTitle;

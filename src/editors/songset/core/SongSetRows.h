@@ -21,8 +21,6 @@ std::string positionRowPrefix(int position);
 std::string slotRowPrefix(int slot);
 // List_Set row t: " SET 01" .. " SET 40".
 std::string setRowText(int set);
-// The title length counter: "<n> / 12 ".
-std::string titleCounter(int characters);
 
 // The 12 title characters a row shows for a song index or a slot's preset
 // number, read from the image; 12 blanks when the number names no record of
