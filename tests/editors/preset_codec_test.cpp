@@ -3,8 +3,6 @@
 #include "editors/songset/core/SongSetRows.h"
 #include "support/RecordBytes.h"
 
-#include "support/RecordBytes.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
