@@ -38,9 +38,9 @@ void RoutingEditor::bindHandlers()
         {"SpillOverBtn", routing::EditKind::SpillOver},
         {"MixBtn", routing::EditKind::Mix},
     };
-    for (const auto &[name, kind] : buttons)
-        events.bindAction(m_window.control<QPushButton>(QLatin1String(name)), forms::Action,
-                          [this, kind] { OrderChange(static_cast<int>(kind)); });
+    for (const auto &button : buttons)
+        events.bindAction(m_window.control<QPushButton>(QLatin1String(button.first)), forms::Action,
+                          [this, kind = button.second] { OrderChange(static_cast<int>(kind)); });
 }
 
 routing::ReturnSettings RoutingEditor::returnSettings() const
