@@ -38,13 +38,7 @@ TEST_F(DataDump, SendsTheWholeImageOnePacketPerTickThenEnds)
     Window2 *dump = startDump();
     ASSERT_NE(dump, nullptr);
     EXPECT_EQ(prompts->texts(), QStringList{kDumpQuestion});
-    EXPECT_FALSE(tabs()->isEnabled());
-    EXPECT_EQ(midi->openStreams(), 1);
-    ASSERT_EQ(midi->openCalls.size(), 1u);
-    EXPECT_FALSE(midi->openCalls[0].input);
-    EXPECT_EQ(midi->openCalls[0].id, kOut);
-    EXPECT_EQ(midi->openCalls[0].bufferSize, 10000);
-    EXPECT_EQ(midi->openCalls[0].latency, 0);
+    expectOnlyTheOutputOpen();
     EXPECT_EQ(label(dump), "0 %");
     EXPECT_EQ(bar(dump)->maximum(), 505);
     EXPECT_TRUE(unit.received.empty()); // nothing before the first tick
@@ -89,18 +83,8 @@ TEST_F(DataDump, SendsTheWholeImageOnePacketPerTickThenEnds)
 // once; either way no packet follows the one sent.
 TEST_F(DataDump, AnyCancelStopsAfterThePacketSent)
 {
-    struct Route {
-        const char *what;
-        std::function<void(Window2 *)> cancel;
-        bool atOnce;
-    };
-    const std::vector<Route> routes = {
-        {"CANCEL", [](Window2 *w) { QTest::mouseClick(w->findChild<QPushButton *>("PushButton1"), Qt::LeftButton); }, false},
-        {"Escape", [](Window2 *w) { QTest::keyClick(w, Qt::Key_Escape); }, false},
-        {"window closed", [](Window2 *w) { EXPECT_TRUE(w->close()); }, true},
-    };
     for (const int k : {-1, 0, 300}) {
-        for (const Route &route : routes) {
+        for (const CancelRoute &route : cancelRoutes("PushButton1")) {
             SCOPED_TRACE(std::string(route.what) + " after packet " + std::to_string(k));
             unit.packetsReceived.clear();
             const int closes = midi->closes;

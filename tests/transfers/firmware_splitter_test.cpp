@@ -1,6 +1,8 @@
 // Splitting a firmware file into the messages that the update sends.
 #include "transfers/core/FirmwareSplitter.h"
 
+#include "FirmwareBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,37 +17,8 @@ namespace transfers {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using namespace firmwarebytes;
 using Status = FirmwareSplit::Status;
-
-// A message of `length` bytes (F0 .. F7) whose data bytes never read "0" "1"
-// at positions 13 and 14.
-Bytes message(std::size_t length, std::uint8_t seed = 1)
-{
-    Bytes m(length);
-    for (std::size_t i = 1; i + 1 < length; ++i)
-        m[i] = static_cast<std::uint8_t>((seed * 7 + i) % 0x20);
-    m.front() = 0xF0;
-    m.back() = 0xF7;
-    return m;
-}
-
-// A message of `length` bytes with "0" "1" at positions 13 and 14.
-Bytes endMessage(std::size_t length = 20, std::uint8_t seed = 9)
-{
-    Bytes m = message(length, seed);
-    m[13] = '0';
-    m[14] = '1';
-    return m;
-}
-
-Bytes join(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes &p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
 
 Bytes repeat(const Bytes &part, std::size_t times)
 {
