@@ -30,7 +30,6 @@
 
 namespace {
 
-const QString kSyxFilter = QStringLiteral("Syx File (*.syx)");
 const QString kInvalidData = QStringLiteral("Invalid Data !!!");
 const QString kSaveQuestion = QStringLiteral(" Do you want to save?");
 
@@ -234,8 +233,10 @@ bool App::_FileSaveAs_Action()
     return true;
 }
 
-// The firmware update fills this in; until then the item does nothing.
-bool App::_FileUpdate_Action() { return true; }
+bool App::_FileUpdate_Action()
+{
+    return m_transfers->FileUpdate();
+}
 
 bool App::_DataDump_Action()
 {

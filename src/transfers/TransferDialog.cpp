@@ -3,6 +3,9 @@
 #include "midi/MidiKit.h"
 
 #include <QCloseEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -36,22 +39,84 @@ TransferDialog::TransferDialog(const Design &design, QWidget *tabPanel, QWidget 
     connect(m_timer2, &QTimer::timeout, this, &TransferDialog::Timer2_Action);
 }
 
+namespace {
+
+// Room kept between a widened label and the dialog's edges.
+constexpr int kLabelMargin = 8;
+// No label's text is made smaller than this.
+constexpr int kSmallestTextPixels = 9;
+
+struct LabelRoom {
+    int left, width; // the widest box the label may take
+};
+
+// A label in a column (left-aligned text whose left edge another label
+// shares) keeps its left edge, so the lines still start together, and may
+// widen to the right; any other label may widen about its centre.
+LabelRoom roomOf(const QLabel *label, bool inColumn, int dialogWidth)
+{
+    if (inColumn)
+        return {label->x(), std::max(label->width(), dialogWidth - kLabelMargin - label->x())};
+    return {kLabelMargin, dialogWidth - 2 * kLabelMargin};
+}
+
+int textWidth(const QFont &font, const QString &text)
+{
+    return QFontMetrics(font).horizontalAdvance(text) + 2;
+}
+
+// The label's font, made smaller a pixel at a time until its text fits
+// `width` (or reaches the smallest size).
+QFont fittingFont(const QLabel *label, int width)
+{
+    QFont font = label->font();
+    int pixels = QFontInfo(font).pixelSize();
+    while (textWidth(font, label->text()) > width && pixels > kSmallestTextPixels)
+        font.setPixelSize(--pixels);
+    return font;
+}
+
+} // namespace
+
 void TransferDialog::fitLabels()
 {
-    // The designed boxes are tight: where this system's font draws a
-    // label's text wider than its box, the box widens about its centre
-    // (within the dialog), so the text shows whole and stays where it was
-    // meant to be.
-    for (const forms::BuiltControl &control : m_form.controls()) {
-        auto *label = qobject_cast<QLabel *>(control.widget);
-        if (!label)
-            continue;
-        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    // The designed boxes are tight for this system's fonts. Where a label's
+    // text is wider than its box, the box widens (see roomOf) so the text
+    // shows whole; where even that room is too narrow, the text gets
+    // smaller. Labels designed in one font keep one font: each takes the
+    // smallest that any of them needs, so lines of one kind look alike.
+    std::vector<QLabel *> labels;
+    QHash<int, int> lefts; // left edge -> labels on it
+    for (const forms::BuiltControl &control : m_form.controls())
+        if (auto *label = qobject_cast<QLabel *>(control.widget)) {
+            labels.push_back(label);
+            ++lefts[label->x()];
+        }
+    const auto inColumn = [&lefts](const QLabel *label) {
+        return !(label->alignment() & Qt::AlignHCenter) && lefts.value(label->x()) > 1;
+    };
+
+    QHash<QString, QFont> fonts; // designed font -> the font its labels take
+    for (const QLabel *label : labels) {
+        const QFont fitting = fittingFont(label, roomOf(label, inColumn(label), width()).width);
+        auto it = fonts.find(label->font().key());
+        if (it == fonts.end())
+            fonts.insert(label->font().key(), fitting);
+        else if (QFontInfo(fitting).pixelSize() < QFontInfo(*it).pixelSize())
+            *it = fitting;
+    }
+    for (QLabel *label : labels) {
+        const bool column = inColumn(label);
+        const LabelRoom room = roomOf(label, column, width());
+        label->setFont(fonts.value(label->font().key()));
+        const int needed = textWidth(label->font(), label->text());
         if (needed <= label->width())
             continue;
-        const int width = std::min(needed, this->width());
-        const int left = std::clamp(label->geometry().center().x() - width / 2, 0, this->width() - width);
-        label->setGeometry(left, label->y(), width, label->height());
+        const int newWidth = std::min(needed, room.width);
+        const int left = column ? label->x()
+                                : std::clamp(label->geometry().center().x() - newWidth / 2, room.left,
+                                             room.left + room.width - newWidth);
+        label->setGeometry(left, label->y(), newWidth, label->height());
     }
 }
 

@@ -5,11 +5,15 @@
 #include "midi/MidiKit.h"
 #include "transfers/DataDumpJob.h"
 #include "transfers/DataLoadJob.h"
+#include "transfers/FirmwareJob.h"
 #include "transfers/Window2.h"
 #include "transfers/Window3.h"
+#include "transfers/Window4.h"
+#include "transfers/core/FirmwareSplitter.h"
 #include "ui/Prompts.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -90,6 +94,33 @@ bool Transfers::DataLoad()
     streams.push_back(std::move(input));
     streams.push_back(std::move(output));
     run(dialog, std::move(streams), std::move(job));
+    return true;
+}
+
+bool Transfers::FileUpdate()
+{
+    if (bringOpenDialogForward() || !requireOutput())
+        return true;
+    const QString name = m_prompts.openFileName(kSyxFilter);
+    if (name.isEmpty())
+        return true;
+    transfers::FirmwareSplit split = transfers::readFirmwareFile(QFileInfo(name).filesystemFilePath());
+    if (split.status == transfers::FirmwareSplit::Status::NotFound)
+        return true;
+    if (!split.ok()) {
+        m_prompts.message(QString::fromStdString(split.error));
+        return true;
+    }
+    // Bytes between the messages (and after the last) are not sent: a write
+    // must start at an F0. The split has counted them; the unit needs none.
+    transfers::storeFirmware(m_module, std::move(split.messages));
+    auto output = openOutput();
+    if (!output)
+        return true;
+    auto job = std::make_unique<FirmwareJob>(*output, m_module);
+    std::vector<std::unique_ptr<MidiKitStream>> streams;
+    streams.push_back(std::move(output));
+    run(new Window4(m_tabPanel, &m_window), std::move(streams), std::move(job));
     return true;
 }
 

@@ -3,8 +3,8 @@
 // command needs: the chosen ports, opened streams, one transfer at a time,
 // the tab panel held while its dialog is open. The application owns one.
 //
-// A transfer command (DATA DUMP and DATA LOAD here, the firmware update
-// alike) runs in this order:
+// A transfer command (DATA DUMP, DATA LOAD, the firmware update) runs in
+// this order:
 //   1. if a transfer dialog is open: bring it forward and stop
 //      (bringOpenDialogForward) - one transfer at a time;
 //   2. check the ports (requireOutput / requireInputAndOutput), ask, prepare
@@ -43,6 +43,10 @@ public:
     // The menu commands; each returns true (the choice was handled).
     bool DataDump();
     bool DataLoad();
+    // Update Firmware: a firmware file chosen, read and split whole before
+    // anything opens (a file that cannot be sent is refused with its
+    // reason), then sent by the UPDATE FIRMWARE dialog.
+    bool FileUpdate();
 
     // The transfer dialog now open, if any.
     TransferDialog *openDialog() const;

@@ -21,3 +21,6 @@ public:
     virtual QString openFileName(const QString &filter) = 0;
     virtual QString saveFileName(const QString &filter) = 0;
 };
+
+// The file type of the .syx files: the data files and the firmware files.
+inline const QString kSyxFilter = QStringLiteral("Syx File (*.syx)");
