@@ -23,6 +23,7 @@
 #include "transfers/Window2.h"
 #include "transfers/Window3.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -36,6 +37,7 @@
 #include <chrono>
 #include <ctime>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -67,8 +69,13 @@ struct Rig {
             unit.sendAtWireSpeed(manual.reader());
         for (int k = 0; k < varlox::kPacketCount; ++k)
             unit.image[k] = app->module().SysExBuffer[k];
-        for (const char *menu : {"ChooseMidiOut_PopMenu", "ChooseMidiIn_PopMenu"})
-            QTest::keyClick(app->window().control<QComboBox>(QLatin1String(menu)), Qt::Key_Down);
+        // Both ports chosen as a user does: the list opened, its first row taken.
+        for (const char *menu : {"ChooseMidiOut_PopMenu", "ChooseMidiIn_PopMenu"}) {
+            QComboBox *box = app->window().control<QComboBox>(QLatin1String(menu));
+            QTest::keyClick(box, Qt::Key_Space);
+            QTest::keyClick(box->view(), Qt::Key_Down);
+            QTest::keyClick(box->view(), Qt::Key_Return);
+        }
     }
     ~Rig() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -162,6 +169,8 @@ Timed runOnTimers(Rig &rig, bool (App::*command)())
     QElapsedTimer clock;
     clock.start();
     TransferDialog *dialog = rig.start<TransferDialog>(command);
+    if (!dialog)
+        throw std::runtime_error("the transfer did not start");
     QTimer *working = dialog->findChild<QTimer *>(QStringLiteral("Timer2"));
     QObject::disconnect(working, &QTimer::timeout, dialog, nullptr);
     QObject::connect(working, &QTimer::timeout, dialog, [&, dialog] {
