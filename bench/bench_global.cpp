@@ -4,7 +4,7 @@
 // two images that differ in every target and setting, so that every selector
 // moves; and the latter with the page shown and repainted. Also what the
 // editor adds to start-up besides its display: binding its 101 handlers.
-#include "ShownApp.h"
+#include "BenchMain.h"
 #include "app/App.h"
 #include "data/Module1.h"
 #include "editors/global/GlobalEditor.h"

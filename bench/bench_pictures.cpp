@@ -1,13 +1,12 @@
 // Cost of fetching named pictures: the first load of every picture, and the
 // fetches of one full routing panel repaint (54 cells) once they are loaded.
+#include "BenchMain.h"
 #include "forms/Pictures.h"
 
-#include <QGuiApplication>
 #include <QPixmapCache>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
 static void BM_LoadEveryPictureCold(benchmark::State &state)
@@ -35,12 +34,4 @@ static void BM_PanelRepaintFetches(benchmark::State &state)
 }
 BENCHMARK(BM_PanelRepaintFetches)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runOffscreen(argc, argv); }

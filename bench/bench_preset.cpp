@@ -1,7 +1,7 @@
 // Selecting a preset: the full redisplay of the preset page that a click in
 // the preset list runs (title, combination, 64 selectors), and the filling
 // of the preset lists that every full display refresh runs.
-#include "ShownApp.h"
+#include "BenchMain.h"
 #include "app/App.h"
 #include "editors/preset/PresetEditor.h"
 #include "forms/Window1.h"

@@ -2,7 +2,7 @@
 // ">>" on a selected loop), and a preset selection with the routing display,
 // each until the widgets have repainted. Presets alternate between two
 // orders, so every selection repaints the panel's cells.
-#include "ShownApp.h"
+#include "BenchMain.h"
 #include "app/App.h"
 #include "data/Module1.h"
 #include "editors/routing/RoutingEditor.h"

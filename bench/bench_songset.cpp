@@ -10,7 +10,7 @@
 //     scrolls to it) and its tempo; Arg 0 runs the handler without the
 //     repaint;
 //   - a set-list switch: the 40 positions and the first position's song.
-#include "ShownApp.h"
+#include "BenchMain.h"
 #include "app/App.h"
 #include "data/Module1.h"
 #include "data/Records.h"

@@ -8,6 +8,7 @@
 //   - File Open of a valid file to a finished redisplay.
 // (Peak memory at start-up: bench_startup_memory, a fresh process.)
 // Runs under whatever platform QT_QPA_PLATFORM names (offscreen works).
+#include "BenchMain.h"
 #include "app/App.h"
 #include "ui/Prompts.h"
 #include "data/Module1.h"
@@ -183,8 +184,5 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strncmp(argv[1], kChildFlag, std::strlen(kChildFlag)) == 0)
         return runChild(argv[1] + std::strlen(kChildFlag));
     QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

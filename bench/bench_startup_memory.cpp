@@ -1,5 +1,6 @@
 // Peak memory of a fresh process that starts the editor as main() does and
 // shows its window, reported as the counter peak_MB (maximum resident set).
+#include "BenchMain.h"
 #include "app/App.h"
 #include "forms/Window1.h"
 
@@ -31,8 +32,5 @@ BENCHMARK(BM_PeakMemoryAtStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -12,6 +12,7 @@
 //
 // The real-timer runs take some 25 s each.
 
+#include "BenchMain.h"
 #include "app/App.h"
 #include "data/Module1.h"
 #include "forms/Window1.h"
@@ -239,12 +240,4 @@ BENCHMARK(BM_LoadOnRealTimers)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runOffscreen(argc, argv); }

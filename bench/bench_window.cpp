@@ -1,11 +1,11 @@
 // Time to build the main window with all its controls.
+#include "BenchMain.h"
 #include "forms/Window1.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 static void BM_BuildWindow1(benchmark::State &state)
 {
@@ -32,12 +32,4 @@ static void BM_BuildAndShowWindow1(benchmark::State &state)
 }
 BENCHMARK(BM_BuildAndShowWindow1)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runOffscreen(argc, argv); }
