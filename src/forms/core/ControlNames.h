@@ -17,7 +17,6 @@ inline constexpr std::array<const char *, 18> kCombinationItems{
 inline constexpr std::array<const char *, 4> kPcColumns{"Ch", "Num", "Msb", "Lsb"};
 // Control-change selectors Cc<1..8><column>_CmbBox: CH, #NUM, VALUE.
 inline constexpr std::array<const char *, 3> kCcColumns{"Ch", "Num", "Val"};
-inline constexpr int kPresetMessageRows = 8;
 // XPDL selectors XpdlP<field>_CmbBox in preset record order: SEL, CH, #NUM, V.BEG, V.MAX, V.MIN.
 inline constexpr std::array<const char *, 6> kXpdlFields{"Sel", "Ch", "Num", "Beg", "Max", "Min"};
 // Preset tempo selectors BpmP<field>_CmbBox: SEL, BPM.

@@ -1,5 +1,6 @@
 #include "forms/core/SelectorLists.h"
 
+#include "data/Records.h"
 #include "forms/core/ControlNames.h"
 
 #include <unordered_map>
@@ -24,9 +25,9 @@ std::vector<SelectorList> buildTable()
     // PRESET SETTING page.
     family("BpmP", kTempoFields, kTempoLists, "_CmbBox");
     family("XpdlP", kXpdlFields, kXpdlLists, "_CmbBox");
-    for (int n = 1; n <= kPresetMessageRows; ++n)
+    for (int n = 1; n <= varlox::kPresetMessages; ++n)
         family("Pc" + std::to_string(n), kPcColumns, kPcLists, "_CmbBox");
-    for (int n = 1; n <= kPresetMessageRows; ++n)
+    for (int n = 1; n <= varlox::kPresetMessages; ++n)
         family("Cc" + std::to_string(n), kCcColumns, kCcLists, "_CmbBox");
     add("PresetCopy_CmbBox", ListKind::PresetCopy);
 
