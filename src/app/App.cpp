@@ -11,7 +11,6 @@
 #include "editors/songset/SongSetEditor.h"
 #include "forms/Canvas.h"
 #include "forms/ControlArrays.h"
-#include "forms/Pictures.h"
 #include "forms/Window1.h"
 #include "forms/core/SelectorLists.h"
 #include "midi/MidiKit.h"
@@ -104,10 +103,7 @@ App::App(std::unique_ptr<MidiBackend> midi, std::unique_ptr<Prompts> prompts)
 
     BindMidiPortHandlers(m_window->events(), *m_module);
     // An accepted DATA LOAD is shown as an opened file is.
-    m_transfers = std::make_unique<Transfers>(*m_window, *m_module, *m_midiKit, *m_prompts, [this] {
-        InitialDisplay();
-        resetCopyTargets();
-    });
+    m_transfers = std::make_unique<Transfers>(*m_window, *m_module, *m_midiKit, *m_prompts, [this] { showNewImage(); });
 }
 
 App::~App() = default;
@@ -205,8 +201,9 @@ void App::InitialDisplay()
         editor->displayAll();
 }
 
-void App::resetCopyTargets()
+void App::showNewImage()
 {
+    InitialDisplay();
     for (Editor *editor : m_editors)
         editor->resetCopyTargets();
 }
@@ -280,8 +277,7 @@ void App::MenuNew()
     m.SysExType = 0;
     m.InitialLoad();
     m.ArrangeData();
-    InitialDisplay();
-    resetCopyTargets();
+    showNewImage();
 }
 
 void App::MenuOpen()
@@ -309,8 +305,7 @@ void App::MenuOpen()
         m_prompts->message(kInvalidData);
         return;
     }
-    InitialDisplay();
-    resetCopyTargets();
+    showNewImage();
     m.SysExType = 0;
 }
 

@@ -84,8 +84,9 @@ private:
     bool MenuSaveAs();
     // New/Open's question: true when the command is to go on.
     bool askToSaveFirst();
-    // Every editor's copy targets back on their first row.
-    void resetCopyTargets();
+    // A new image is in the data (New, Open, an accepted DATA LOAD): every
+    // page shows it and every copy target goes back to its first row.
+    void showNewImage();
 
     std::unique_ptr<varlox::Module1> m_module;
     std::unique_ptr<MidiBackend> m_midiBackend;

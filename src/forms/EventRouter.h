@@ -38,7 +38,6 @@ public:
 
     // A control raises this event (the form builder calls it).
     void declare(const QString &handlerName) { m_declared.insert(handlerName); }
-    bool declared(const QString &handlerName) const { return m_declared.contains(handlerName); }
 
     // Binds the handler of a declared event; throws std::logic_error for an
     // undeclared name or one already bound.
@@ -47,8 +46,6 @@ public:
     void bind(const QWidget *control, forms::Event event, Handler handler);
     // bind() for a handler that has no flag to return.
     void bindAction(const QWidget *control, forms::Event event, std::function<void()> action);
-
-    bool has(const QString &handlerName) const { return m_handlers.contains(handlerName); }
 
     bool dispatch(const QString &handlerName, const EventArgs &args) const
     {
