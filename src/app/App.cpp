@@ -294,7 +294,7 @@ void App::MenuOpen()
     case varlox::SyxReadResult::Status::Unreadable:
         m_prompts->message(QString::fromStdString(file.error));
         return;
-    case varlox::SyxReadResult::Status::WrongLength:
+    case varlox::SyxReadResult::Status::SizeRefused:
         m.ErrorCheck = 1;
         m_prompts->message(kInvalidData);
         return;

@@ -122,17 +122,7 @@ FileReadResult ReadFileBytes(const fs::path &file, std::uintmax_t minBytes, std:
 
 SyxReadResult ReadSyxFile(const fs::path &file) {
     constexpr auto kSize = static_cast<std::uintmax_t>(kImageSize);
-    FileReadResult f = ReadFileBytes(file, kSize, kSize);
-    SyxReadResult r;
-    switch (f.status) {
-    case FileReadResult::Status::Ok: r.status = SyxReadResult::Status::Ok; break;
-    case FileReadResult::Status::NotFound: r.status = SyxReadResult::Status::NotFound; break;
-    case FileReadResult::Status::SizeRefused: r.status = SyxReadResult::Status::WrongLength; break;
-    case FileReadResult::Status::Unreadable: r.status = SyxReadResult::Status::Unreadable; break;
-    }
-    r.bytes = std::move(f.bytes);
-    r.error = std::move(f.error);
-    return r;
+    return ReadFileBytes(file, kSize, kSize);
 }
 
 SyxWriteResult WriteSyxFile(const fs::path &file, std::span<const std::uint8_t> bytes) {

@@ -24,6 +24,8 @@ struct FileReadResult {
     std::uintmax_t size = 0;
     /// For Unreadable: a sentence naming the file and the reason.
     std::string error;
+
+    bool ok() const { return status == Status::Ok; }
 };
 
 /// Reads the whole of a regular file whose length lies in minBytes..maxBytes.
@@ -31,24 +33,12 @@ struct FileReadResult {
 /// regular file (a folder, a device, a pipe) is Unreadable.
 FileReadResult ReadFileBytes(const std::filesystem::path &file, std::uintmax_t minBytes, std::uintmax_t maxBytes);
 
-/// The outcome of reading a .syx data file.
-struct SyxReadResult {
-    enum class Status {
-        Ok,          ///< `bytes` holds the file's 70656 bytes
-        NotFound,    ///< no file of that name: nothing to report
-        WrongLength, ///< not exactly 70656 bytes long; nothing was read
-        Unreadable,  ///< exists but cannot be read; `error` says why
-    };
-    Status status = Status::Unreadable;
-    std::vector<std::uint8_t> bytes;
-    /// For Unreadable: a sentence naming the file and the reason.
-    std::string error;
-
-    bool ok() const { return status == Status::Ok; }
-};
+/// The outcome of reading a .syx data file: a FileReadResult whose bounds
+/// were exactly 70656 bytes (SizeRefused: any other length).
+using SyxReadResult = FileReadResult;
 
 /// Reads a .syx data file. The length is checked before any byte is read:
-/// a file of any length but 70656 bytes is refused (WrongLength). Anything
+/// a file of any length but 70656 bytes is refused (SizeRefused). Anything
 /// that is not a regular file (a folder, a device, a pipe) is Unreadable.
 SyxReadResult ReadSyxFile(const std::filesystem::path &file);
 

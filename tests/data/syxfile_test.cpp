@@ -65,7 +65,7 @@ TEST_F(SyxFile, AnyLengthButTheImageSizeIsRefusedUnread) {
         const fs::path p = dir / ("len" + std::to_string(n) + ".syx");
         Put(p, Pattern(n));
         const SyxReadResult r = ReadSyxFile(p);
-        EXPECT_EQ(r.status, SyxReadResult::Status::WrongLength) << n;
+        EXPECT_EQ(r.status, SyxReadResult::Status::SizeRefused) << n;
         EXPECT_TRUE(r.bytes.empty()) << n;
         EXPECT_FALSE(r.ok());
     }
