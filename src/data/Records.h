@@ -95,6 +95,9 @@ inline constexpr int kGlobalMidiOutThru = 121; // 0 "OUT", 1 "THRU"
 // Byte k (0..18) is the list position of utility selector k.
 
 inline constexpr int kUtilitySettings = 19;
+inline constexpr int kUtilityLp5Return = 12;    // "LP5 RETURN": 0 "MONO", 1 "STEREO"
+inline constexpr int kUtilityLp6Return = 13;    // "LP6 RETURN": likewise
+inline constexpr int kUtilityLp6SendSplit = 14; // "LP6 SEND.R SPLIT": 0 "OFF", 1 "ON"
 
 // ---- Titles ------------------------------------------------------------------------
 
