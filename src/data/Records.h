@@ -106,6 +106,13 @@ inline constexpr std::uint8_t kTitleBlank = 32;
 
 // ---- Status byte ---------------------------------------------------------------------
 
+/// A channel position brought into the channel list: it keeps the low four
+/// bits that name a channel (0..15); bits above belong to no field.
+constexpr std::int64_t ChannelBits(std::int64_t p)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(p) & 15u);
+}
+
 /// A status byte and up to three value bytes it governs, decoded into list
 /// positions: `channel` is the channel list position (0..15 for "1".."16"),
 /// `values[n]` the list position of governed value n (128 "OFF", 129 "PDL").

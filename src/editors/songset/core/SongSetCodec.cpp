@@ -26,8 +26,7 @@ void storeSlotPreset(Record song, int p, std::int64_t preset)
 
 void storeSlotTempo(Record song, int p, std::int64_t position)
 {
-    const std::int64_t last = valuelists::rowCount(kTempoList) - 1;
-    const auto bytes = EncodeSongSlotTempo(static_cast<int>(std::clamp<std::int64_t>(position, 0, last) + kSongTempoMin));
+    const auto bytes = EncodeSongSlotTempo(static_cast<int>(valuelists::clampToList(position, kTempoList) + kSongTempoMin));
     song[slotByte(p, kSongSlotTempoHigh)] = bytes[0];
     song[slotByte(p, kSongSlotTempoLow)] = bytes[1];
 }
