@@ -225,6 +225,12 @@ std::array<std::uint8_t, kTitleLength> EncodeTitle(std::u32string_view text);
 /// other byte as a blank. Untrimmed (list rows show it so).
 std::string DecodeTitle(std::span<const std::uint8_t, kTitleLength> bytes);
 
+/// EncodeTitle() written into a record: the twelve bytes from byte `offset` on
+/// (a preset's title is at kPresetTitle, a song's at kSongTitle).
+void StoreTitleAt(std::span<std::uint8_t> record, int offset, std::u32string_view text);
+/// DecodeTitle() of the twelve bytes of a record from byte `offset` on.
+std::string DecodeTitleAt(std::span<const std::uint8_t> record, int offset);
+
 /// A shown title with its trailing blanks removed (title text fields show it so).
 std::string TrimTitle(std::string_view shown);
 

@@ -89,13 +89,9 @@ TempoFields encodeTempo(Record rec, TempoFields t)
     return t;
 }
 
-void storeTitle(Record rec, std::u32string_view text)
-{
-    const auto bytes = EncodeTitle(text);
-    std::copy(bytes.begin(), bytes.end(), rec.begin() + kPresetTitle);
-}
+void storeTitle(Record rec, std::u32string_view text) { StoreTitleAt(rec, kPresetTitle, text); }
 
-std::string displayedTitle(ConstRecord rec) { return DecodeTitle(rec.subspan<kPresetTitle, kTitleLength>()); }
+std::string displayedTitle(ConstRecord rec) { return DecodeTitleAt(rec, kPresetTitle); }
 
 std::string trimmedTitle(ConstRecord rec) { return TrimTitle(displayedTitle(rec)); }
 

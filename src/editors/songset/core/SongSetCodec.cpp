@@ -31,13 +31,9 @@ void storeSlotTempo(Record song, int p, std::int64_t position)
     song[slotByte(p, kSongSlotTempoLow)] = bytes[1];
 }
 
-void storeTitle(Record song, std::u32string_view text)
-{
-    const auto bytes = EncodeTitle(text);
-    std::copy(bytes.begin(), bytes.end(), song.begin() + kSongTitle);
-}
+void storeTitle(Record song, std::u32string_view text) { StoreTitleAt(song, kSongTitle, text); }
 
-std::string displayedTitle(ConstRecord song) { return DecodeTitle(song.subspan<kSongTitle, kTitleLength>()); }
+std::string displayedTitle(ConstRecord song) { return DecodeTitleAt(song, kSongTitle); }
 
 std::string trimmedTitle(ConstRecord song) { return TrimTitle(displayedTitle(song)); }
 
