@@ -25,13 +25,6 @@ constexpr int kAvailablePresets = varlox::kPresetPacketCount; // List_AvPreset h
 constexpr int kCombinationBoxes = 18;
 const QColor kListBackground(235, 235, 235);
 
-// Shows list position `pos` in a selector, or no selection when the position
-// is not a row of its list (a stored value that no editor writes).
-void showPosition(QComboBox *selector, std::int64_t pos, preset::ListKind list)
-{
-    forms::showSelectorRow(selector, preset::inList(pos, list) ? pos : -1);
-}
-
 void setRowText(QListWidget *list, int row, const QString &text)
 {
     if (QListWidgetItem *item = list->item(row))
@@ -77,23 +70,18 @@ void PresetEditor::bindHandlers()
 
     for (int i = 0; i < kEntries; ++i) {
         for (int f = 0; f < 4; ++f)
-            bindSelector(m_arrays.pcSelector(i, f), [this, i, f] { PcChanged(i, f); });
+            forms::bindSelector(events, m_arrays.pcSelector(i, f), [this, i, f] { PcChanged(i, f); });
         for (int f = 0; f < 3; ++f)
-            bindSelector(m_arrays.ccSelector(i, f), [this, i, f] { CcChanged(i, f); });
+            forms::bindSelector(events, m_arrays.ccSelector(i, f), [this, i, f] { CcChanged(i, f); });
     }
     for (int k = 0; k < int(m_arrays.SelectXpdlP_CmbBox.size()); ++k)
-        bindSelector(m_arrays.SelectXpdlP_CmbBox[k], [this, k] { XpdlChanged(k); });
+        forms::bindSelector(events, m_arrays.SelectXpdlP_CmbBox[k], [this, k] { XpdlChanged(k); });
     for (int n = 0; n < int(m_arrays.SelectBpmP_CmbBox.size()); ++n)
-        bindSelector(m_arrays.SelectBpmP_CmbBox[n], [this, n] { PresetBpmChanged(n); });
+        forms::bindSelector(events, m_arrays.SelectBpmP_CmbBox[n], [this, n] { PresetBpmChanged(n); });
 
     events.bindAction(m_copyTarget, TextChanged, [this] { PresetCopy_CmbBox_TextChanged(); });
     events.bindAction(m_window.control<QWidget>(QStringLiteral("PresetCopy_Btn")), Action,
                       [this] { PresetCopy_Btn_Action(); });
-}
-
-void PresetEditor::bindSelector(QComboBox *selector, std::function<void()> action)
-{
-    forms::bindSelector(m_window.events(), selector, std::move(action));
 }
 
 int PresetEditor::selectedPresetRow() const
@@ -228,28 +216,31 @@ void PresetEditor::IaDataChange(int g)
 
 // ---- Selectors --------------------------------------------------------------
 
+// Each selector holds exactly the rows of its field's value list, so a stored
+// value outside its list (one that no editor writes) is a row the selector
+// does not have: it shows no selection.
 void PresetEditor::showPcEntry(int i)
 {
     for (int f = 0; f < 4; ++f)
-        showPosition(m_arrays.pcSelector(i, f), m_module.PresetPc[i][f], preset::kPcLists[f]);
+        forms::showSelectorRow(m_arrays.pcSelector(i, f), m_module.PresetPc[i][f]);
 }
 
 void PresetEditor::showCcEntry(int i)
 {
     for (int f = 0; f < 3; ++f)
-        showPosition(m_arrays.ccSelector(i, f), m_module.PresetCc[i][f], preset::kCcLists[f]);
+        forms::showSelectorRow(m_arrays.ccSelector(i, f), m_module.PresetCc[i][f]);
 }
 
 void PresetEditor::showXpdl()
 {
     for (int k = 0; k < 6; ++k)
-        showPosition(m_arrays.SelectXpdlP_CmbBox[k], m_module.PresetXpdl[k], preset::kXpdlLists[k]);
+        forms::showSelectorRow(m_arrays.SelectXpdlP_CmbBox[k], m_module.PresetXpdl[k]);
 }
 
 void PresetEditor::showTempo()
 {
-    showPosition(m_arrays.SelectBpmP_CmbBox[0], m_module.PresetBpm[0], preset::kTempoLists[0]);
-    showPosition(m_arrays.SelectBpmP_CmbBox[1], preset::tempoPosition(m_module.PresetBpm[1]), preset::kTempoLists[1]);
+    forms::showSelectorRow(m_arrays.SelectBpmP_CmbBox[0], m_module.PresetBpm[0]);
+    forms::showSelectorRow(m_arrays.SelectBpmP_CmbBox[1], preset::tempoPosition(m_module.PresetBpm[1]));
 }
 
 void PresetEditor::DisplayPresetComboBox()

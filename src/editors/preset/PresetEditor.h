@@ -18,7 +18,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -77,7 +76,6 @@ signals:
 
 private:
     void bindHandlers();
-    void bindSelector(QComboBox *selector, std::function<void()> action);
     void IaDataChange(int g);
     template <class Fields, class Encode>
     bool editEntry(Fields &copy, int field, std::int64_t position, Encode encode);

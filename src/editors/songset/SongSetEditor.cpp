@@ -57,14 +57,6 @@ void setRowText(QListWidget *list, int row, const QString &text)
         item->setText(text);
 }
 
-// Shows a tempo selector position, or no selection when the stored tempo
-// value names no row.
-void showTempoPosition(QComboBox *selector, std::int64_t position)
-{
-    const QSignalBlocker block(selector);
-    selector->setCurrentIndex(position >= 0 && position < selector->count() ? static_cast<int>(position) : -1);
-}
-
 } // namespace
 
 SongSetEditor::SongSetEditor(Window1 &window, varlox::Module1 &module, Prompts &prompts, QObject *parent)
@@ -210,7 +202,8 @@ void SongSetEditor::showSlot(int p)
         return;
     selectRow(m_listAvPreset, songset::presetRow(m_module.PresetInSong[p]));
     m_module.SongBpm = songset::storedSlot(m_module.SysExBuffer[varlox::SongPacket(s)], p).tempo;
-    showTempoPosition(m_bpm, songset::tempoPosition(m_module.SongBpm));
+    // A stored tempo value that names no row shows no selection.
+    forms::showSelectorRow(m_bpm, songset::tempoPosition(m_module.SongBpm));
 }
 
 void SongSetEditor::List_Song_Change()
