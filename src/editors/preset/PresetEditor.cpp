@@ -5,17 +5,16 @@
 #include "data/Module1.h"
 #include "editors/preset/core/PresetCodec.h"
 #include "forms/EventRouter.h"
+#include "forms/ListRows.h"
 #include "forms/SelectorText.h"
 #include "forms/TitleField.h"
 #include "forms/Window1.h"
 
 #include <QCheckBox>
-#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QSignalBlocker>
 
 namespace {
@@ -23,14 +22,6 @@ namespace {
 constexpr int kEntries = varlox::kPresetMessages;
 constexpr int kAvailablePresets = varlox::kPresetPacketCount; // List_AvPreset has no row for the global preset
 constexpr int kCombinationBoxes = 18;
-const QColor kListBackground(235, 235, 235);
-
-void setRowText(QListWidget *list, int row, const QString &text)
-{
-    if (QListWidgetItem *item = list->item(row))
-        item->setText(text);
-}
-
 QString rowText(int row, const QString &title) { return QString::fromLatin1(preset::presetRowPrefix(row)) + title; }
 
 } // namespace
@@ -59,8 +50,7 @@ void PresetEditor::bindHandlers()
     using forms::TextChanged;
     EventRouter &events = m_window.events();
     events.bindAction(m_listPreset, forms::Change, [this] { List_Preset_Change(); });
-    events.bind(m_listPreset, forms::CellBackgroundPaint,
-                [this](const EventArgs &a) { return List_Preset_CellBackgroundPaint(a); });
+    events.bind(m_listPreset, forms::CellBackgroundPaint, forms::paintGreyCell);
     events.bindAction(m_title, forms::KeyUp, [this] { TxtPresetTitle_KeyUp(); });
 
     // Combination boxes: each calls the method of its row.
@@ -86,8 +76,7 @@ void PresetEditor::bindHandlers()
 
 int PresetEditor::selectedPresetRow() const
 {
-    const QList<QListWidgetItem *> selected = m_listPreset->selectedItems();
-    const int row = selected.isEmpty() ? -1 : m_listPreset->row(selected.first());
+    const int row = forms::selectedRow(m_listPreset);
     return preset::isPresetRow(row) ? row : -1;
 }
 
@@ -129,25 +118,15 @@ void PresetEditor::DisplayPresetTitle(std::int64_t row)
     forms::showTitle(m_title, m_titleNumber, QString::fromLatin1(preset::trimmedTitle(m_module.SysExBuffer[row])));
 }
 
-bool PresetEditor::List_Preset_CellBackgroundPaint(const EventArgs &args)
-{
-    if (args.painter)
-        args.painter->fillRect(0, 0, args.width, args.height, kListBackground);
-    return false;
-}
-
 void PresetEditor::List_Preset_Change()
 {
     if (m_listPreset->count() == 0)
         return; // before start-up made the rows
-    if (selectedPresetRow() < 0) {
-        // A cleared selection shows the global preset.
-        const QSignalBlocker block(m_listPreset);
-        m_listPreset->setCurrentRow(preset::kGlobalPresetRow, QItemSelectionModel::ClearAndSelect);
-    }
+    // A cleared selection shows the global preset, the list's last row.
+    forms::selectedOrLast(m_listPreset);
     const int row = selectedPresetRow();
     if (row < 0)
-        return; // the list has no rows
+        return;
     m_module.PresetNumber = row;
     DisplayPresetTitle(m_module.PresetNumber);
     DisplayCombination();
@@ -161,9 +140,9 @@ void PresetEditor::List_Preset_Change()
 void PresetEditor::setPresetListRows(int row, const QString &title)
 {
     const QString text = rowText(row, title);
-    setRowText(m_listPreset, row, text);
+    forms::setRowText(m_listPreset, row, text);
     if (row < kAvailablePresets)
-        setRowText(m_listAvPreset, row, text);
+        forms::setRowText(m_listAvPreset, row, text);
 }
 
 // Rewrites the preset lists' rows of preset `row` with `title` as their

@@ -4,58 +4,27 @@
 #include "editors/songset/core/SongSetCodec.h"
 #include "editors/songset/core/SongSetRows.h"
 #include "forms/EventRouter.h"
+#include "forms/ListRows.h"
 #include "forms/SelectorText.h"
 #include "forms/TitleField.h"
 #include "forms/Window1.h"
 #include "ui/Prompts.h"
 
-#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPalette>
 #include <QSignalBlocker>
 
 namespace {
 
-const QColor kListBackground(235, 235, 235);
-
 QString latin1(const std::string &s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
-// The selected row of a list, -1 when none.
-int selectedRow(const QListWidget *list)
-{
-    const QList<QListWidgetItem *> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.first());
-}
-
-// Selects one row from code, or none when `row` is not a row of the list;
-// raises no handler.
-void selectRow(QListWidget *list, std::int64_t row)
-{
-    const QSignalBlocker block(list);
-    if (row >= 0 && row < list->count())
-        list->setCurrentRow(static_cast<int>(row), QItemSelectionModel::ClearAndSelect);
-    else
-        list->selectionModel()->clear();
-}
-
-// A change handler's first step: a list left without a selection selects
-// its last row. Returns the selected row (-1 only for a list without rows).
-int selectedOrLast(QListWidget *list)
-{
-    if (selectedRow(list) < 0)
-        selectRow(list, list->count() - 1);
-    return selectedRow(list);
-}
-
-void setRowText(QListWidget *list, int row, const QString &text)
-{
-    if (QListWidgetItem *item = list->item(row))
-        item->setText(text);
-}
+using forms::selectedOrLast;
+using forms::selectedRow;
+using forms::selectRow;
+using forms::setRowText;
 
 } // namespace
 
@@ -82,7 +51,7 @@ SongSetEditor::SongSetEditor(Window1 &window, varlox::Module1 &module, Prompts &
     // five slots leave most of their list empty), as if it were cells too.
     for (QListWidget *list : {m_listSong, m_listPresetInSong, m_listAvPreset, m_listSet, m_listSongInSet, m_listAvSong}) {
         QPalette palette = list->palette();
-        palette.setColor(QPalette::Base, kListBackground);
+        palette.setColor(QPalette::Base, forms::listCellGrey());
         list->setPalette(palette);
     }
 }
@@ -107,7 +76,7 @@ void SongSetEditor::bindHandlers(EventRouter &events)
     events.bindAction(m_setCopy, TextChanged, [this] { SetCopy_CmbBox_TextChanged(); });
     events.bindAction(m_setCopyButton, Action, [this] { SetCopy_Btn_Action(); });
     for (QListWidget *list : {m_listSong, m_listPresetInSong, m_listAvPreset, m_listSet, m_listSongInSet, m_listAvSong})
-        events.bind(list, forms::CellBackgroundPaint, &SongSetEditor::CellBackgroundPaint);
+        events.bind(list, forms::CellBackgroundPaint, forms::paintGreyCell);
 }
 
 // ---- Full display -------------------------------------------------------------
@@ -133,13 +102,6 @@ void SongSetEditor::resetCopyTargets()
     }
     m_module.SongCopy = 0;
     m_module.SetCopy = 0;
-}
-
-bool SongSetEditor::CellBackgroundPaint(const EventArgs &args)
-{
-    if (args.painter)
-        args.painter->fillRect(0, 0, args.width, args.height, kListBackground);
-    return false;
 }
 
 // ---- Songs ---------------------------------------------------------------------
