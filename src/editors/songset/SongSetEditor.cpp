@@ -112,11 +112,8 @@ void SongSetEditor::DisplaySongSetLists()
     {
         const QSignalBlocker blockSong(m_listSong);
         const QSignalBlocker blockAvSong(m_listAvSong);
-        for (int s = 0; s < songset::kSongRows; ++s) {
-            const QString text = latin1(songset::songRowPrefix(s) + songset::songTitleOf(image, s));
-            setRowText(m_listSong, s, text);
-            setRowText(m_listAvSong, s, text);
-        }
+        for (int s = 0; s < songset::kSongRows; ++s)
+            setSongRows(s, latin1(songset::songTitleOf(image, s)));
     }
     selectRow(m_listSong, 0);
     DisplaySongTitle(0);
@@ -146,9 +143,7 @@ void SongSetEditor::DisplayPresetInSong()
         const QSignalBlocker block(m_listPresetInSong);
         for (int p = 0; p < songset::kSlotRows; ++p) {
             m_module.PresetInSong[p] = songset::storedSlot(song, p).preset;
-            setRowText(m_listPresetInSong, p,
-                       latin1(songset::slotRowPrefix(p) +
-                              songset::presetTitleOf(m_module.SysExBuffer, m_module.PresetInSong[p])));
+            setSlotRow(p, latin1(songset::presetTitleOf(m_module.SysExBuffer, m_module.PresetInSong[p])));
         }
     }
     selectRow(m_listPresetInSong, 0);
@@ -192,8 +187,7 @@ void SongSetEditor::List_AvPreset_DoubleClick()
         return;
     songset::storeSlotPreset(m_module.SysExBuffer[varlox::SongPacket(s)], p, n);
     m_module.PresetInSong[p] = n;
-    setRowText(m_listPresetInSong, p,
-               latin1(songset::slotRowPrefix(p) + songset::presetTitleOf(m_module.SysExBuffer, n)));
+    setSlotRow(p, latin1(songset::presetTitleOf(m_module.SysExBuffer, n)));
     selectRow(m_listPresetInSong, p);
 }
 
@@ -214,13 +208,25 @@ void SongSetEditor::setSongRows(int song, const QString &title)
     setRowText(m_listAvSong, song, text);
 }
 
+// Row i of List_SongInSet with `title` as its title part.
+void SongSetEditor::setPositionRow(int i, const QString &title)
+{
+    setRowText(m_listSongInSet, i, latin1(songset::positionRowPrefix(i)) + title);
+}
+
 // The rows of the set list shown whose position holds `song`, with `title`
 // as their title part.
 void SongSetEditor::setPositionRows(int song, const QString &title)
 {
     for (int i = 0; i < songset::kPositionRows; ++i)
         if (m_module.SongInSet[i] == song)
-            setRowText(m_listSongInSet, i, latin1(songset::positionRowPrefix(i)) + title);
+            setPositionRow(i, title);
+}
+
+// Row p of List_PresetInSong (slot p) with `title` as its title part.
+void SongSetEditor::setSlotRow(int p, const QString &title)
+{
+    setRowText(m_listPresetInSong, p, latin1(songset::slotRowPrefix(p)) + title);
 }
 
 void SongSetEditor::TxtSongTitle_KeyUp()
@@ -242,7 +248,7 @@ void SongSetEditor::presetTitleChanged(int row, const QString &title)
         return; // a slot never shows the global preset
     for (int k = 0; k < songset::kSlotRows; ++k)
         if (m_module.PresetInSong[k] == row)
-            setRowText(m_listPresetInSong, k, latin1(songset::slotRowPrefix(k)) + title);
+            setSlotRow(k, title);
 }
 
 // ---- Set lists -------------------------------------------------------------------
@@ -257,9 +263,7 @@ void SongSetEditor::DisplaySongInSet()
         const QSignalBlocker block(m_listSongInSet);
         for (int i = 0; i < songset::kPositionRows; ++i) {
             m_module.SongInSet[i] = songset::storedSong(set, i);
-            setRowText(m_listSongInSet, i,
-                       latin1(songset::positionRowPrefix(i) +
-                              songset::songTitleOf(m_module.SysExBuffer, m_module.SongInSet[i])));
+            setPositionRow(i, latin1(songset::songTitleOf(m_module.SysExBuffer, m_module.SongInSet[i])));
         }
     }
     selectRow(m_listSongInSet, 0);
@@ -291,8 +295,7 @@ void SongSetEditor::List_AvSong_DoubleClick()
         return;
     songset::storeSong(m_module.SysExBuffer[varlox::SetPacket(t)], i, s);
     m_module.SongInSet[i] = s;
-    setRowText(m_listSongInSet, i,
-               latin1(songset::positionRowPrefix(i) + songset::songTitleOf(m_module.SysExBuffer, s)));
+    setPositionRow(i, latin1(songset::songTitleOf(m_module.SysExBuffer, s)));
     selectRow(m_listSongInSet, i);
 }
 

@@ -73,6 +73,8 @@ private:
     void showSlot(int slot);
     void setSongRows(int song, const QString &title);
     void setPositionRows(int song, const QString &title);
+    void setPositionRow(int position, const QString &title);
+    void setSlotRow(int slot, const QString &title);
 
     varlox::Module1 &m_module;
     Prompts &m_prompts;
