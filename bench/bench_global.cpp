@@ -1,6 +1,6 @@
-// Showing the GLOBAL SETTING page from the image: DisplayGlobalComboBox and
-// DisplayUtiliity together, as every full display refresh runs them (101
-// selectors). Once with the same image each time, once alternating between
+// Showing the GLOBAL SETTING page from the image: the editor's displayAll()
+// (DisplayGlobalComboBox and DisplayUtiliity), as every full display refresh
+// runs it (101 selectors). Once with the same image each time, once alternating between
 // two images that differ in every target and setting, so that every selector
 // moves; and the latter with the page shown and repainted. Also what the
 // editor adds to start-up besides its display: binding its 101 handlers.
@@ -56,8 +56,7 @@ void display(benchmark::State &state, bool alternate, bool repaint)
             m.SysExBuffer[varlox::kGlobalMidiPacket] = both[n][0];
             m.SysExBuffer[varlox::kUtilityPacket] = both[n][1];
         }
-        editor.DisplayGlobalComboBox();
-        editor.DisplayUtiliity();
+        editor.displayAll();
         if (repaint)
             QApplication::processEvents();
     }

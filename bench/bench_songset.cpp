@@ -21,6 +21,8 @@
 #include <QListWidget>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 App *app = nullptr;
@@ -34,12 +36,8 @@ void makeImage(Image &image, int variant)
     for (int s = 0; s < varlox::kSongCount; ++s) {
         auto &song = image[varlox::SongPacket(s)];
         for (int p = 0; p < varlox::kSongSlots; ++p) {
-            const int preset = (7 * s + 3 * p + variant) % 360;
-            const int tempo = 40 + (s + p) % 172;
-            song[8 * p] = static_cast<std::uint8_t>(preset / 128);
-            song[8 * p + 1] = static_cast<std::uint8_t>(preset % 128);
-            song[8 * p + 2] = tempo >= 128 ? 1 : 0;
-            song[8 * p + 3] = static_cast<std::uint8_t>(tempo % 128);
+            const auto bytes = varlox::EncodeSongSlot({(7 * s + 3 * p + variant) % 360, 40 + (s + p) % 172});
+            std::copy(bytes.begin(), bytes.end(), song.begin() + varlox::kSongSlotStride * p);
         }
         song[varlox::kSongTitle] = static_cast<std::uint8_t>('A' + variant);
     }

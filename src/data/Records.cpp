@@ -106,6 +106,15 @@ std::string DecodeTitle(std::span<const std::uint8_t, kTitleLength> bytes) {
     return out;
 }
 
+void StoreTitleAt(std::span<std::uint8_t> record, int offset, std::u32string_view text) {
+    const auto bytes = EncodeTitle(text);
+    std::copy(bytes.begin(), bytes.end(), record.begin() + offset);
+}
+
+std::string DecodeTitleAt(std::span<const std::uint8_t> record, int offset) {
+    return DecodeTitle(record.subspan(static_cast<std::size_t>(offset)).first<kTitleLength>());
+}
+
 std::string TrimTitle(std::string_view shown) {
     const auto end = shown.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string() : std::string(shown.substr(0, end + 1));

@@ -95,6 +95,9 @@ inline constexpr int kGlobalMidiOutThru = 121; // 0 "OUT", 1 "THRU"
 // Byte k (0..18) is the list position of utility selector k.
 
 inline constexpr int kUtilitySettings = 19;
+inline constexpr int kUtilityLp5Return = 12;    // "LP5 RETURN": 0 "MONO", 1 "STEREO"
+inline constexpr int kUtilityLp6Return = 13;    // "LP6 RETURN": likewise
+inline constexpr int kUtilityLp6SendSplit = 14; // "LP6 SEND.R SPLIT": 0 "OFF", 1 "ON"
 
 // ---- Titles ------------------------------------------------------------------------
 
@@ -102,6 +105,13 @@ inline constexpr int kTitleLength = 12;
 inline constexpr std::uint8_t kTitleBlank = 32;
 
 // ---- Status byte ---------------------------------------------------------------------
+
+/// A channel position brought into the channel list: it keeps the low four
+/// bits that name a channel (0..15); bits above belong to no field.
+constexpr std::int64_t ChannelBits(std::int64_t p)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(p) & 15u);
+}
 
 /// A status byte and up to three value bytes it governs, decoded into list
 /// positions: `channel` is the channel list position (0..15 for "1".."16"),
@@ -214,6 +224,12 @@ std::array<std::uint8_t, kTitleLength> EncodeTitle(std::u32string_view text);
 /// The twelve characters a title shows: a byte of 32..125 as itself, any
 /// other byte as a blank. Untrimmed (list rows show it so).
 std::string DecodeTitle(std::span<const std::uint8_t, kTitleLength> bytes);
+
+/// EncodeTitle() written into a record: the twelve bytes from byte `offset` on
+/// (a preset's title is at kPresetTitle, a song's at kSongTitle).
+void StoreTitleAt(std::span<std::uint8_t> record, int offset, std::u32string_view text);
+/// DecodeTitle() of the twelve bytes of a record from byte `offset` on.
+std::string DecodeTitleAt(std::span<const std::uint8_t> record, int offset);
 
 /// A shown title with its trailing blanks removed (title text fields show it so).
 std::string TrimTitle(std::string_view shown);

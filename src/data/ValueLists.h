@@ -8,6 +8,7 @@
 // of that kind. The kinds of each record's fields are listed here once, for
 // the codecs and for the selectors alike.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -92,6 +93,14 @@ constexpr int rowCount(ListKind kind)
 
 // True when position p is a row of the list.
 constexpr bool inList(std::int64_t p, ListKind kind) { return p >= 0 && p < rowCount(kind); }
+
+// Position p brought into the list: below the first row gives the first,
+// past the last the last. With `first`, the rows stand for the values first,
+// first + 1, ... (a tempo list of BPMs) and p is such a value.
+constexpr std::int64_t clampToList(std::int64_t p, ListKind kind, std::int64_t first = 0)
+{
+    return std::clamp<std::int64_t>(p, first, first + rowCount(kind) - 1);
+}
 
 // ---- The list of each record field, in the field order of its decoded copy ----
 

@@ -10,8 +10,6 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QComboBox>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,32 +45,12 @@ struct PresetEditorTest : PresetEditorFixture {
     // The user selects a row of the preset list.
     void select(int row) { presets()->setCurrentRow(row, QItemSelectionModel::ClearAndSelect); }
 
-    // The user types a text into a selector and presses Return.
-    void commit(const char *selector, const QString &text)
-    {
-        QComboBox *b = box(selector);
-        b->lineEdit()->clear();
-        QTest::keyClicks(b->lineEdit(), text);
-        QTest::keyClick(b->lineEdit(), Qt::Key_Return);
-    }
-
     // The user types into the title field (key presses and releases).
     void typeTitle(const QString &text) { QTest::keyClicks(title(), text); }
     void clearTitle()
     {
         title()->selectAll();
         QTest::keyClick(title(), Qt::Key_Delete);
-    }
-
-    // Bytes of the whole image that differ from `before`, as (packet, byte).
-    std::vector<std::pair<int, int>> changedSince(const decltype(varlox::Module1::SysExBuffer) &before) const
-    {
-        std::vector<std::pair<int, int>> out;
-        for (int k = 0; k < static_cast<int>(before.size()); ++k)
-            for (int j = 0; j < 128; ++j)
-                if (before[k][j] != mod().SysExBuffer[k][j])
-                    out.emplace_back(k, j);
-        return out;
     }
 };
 
@@ -453,20 +431,9 @@ TEST_F(PresetEditorTest, CopyTargetFallsBackToTheFirstRowAndResetsOnNewAndOpen)
     EXPECT_EQ(mod().PresetCopy, 0);
     EXPECT_EQ(box("PresetCopy_CmbBox")->currentIndex(), 0);
 
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    auto other = std::make_unique<varlox::Module1>();
-    other->InitialLoad();
-    other->ArrangeData();
-    other->MakeOutputFile();
-    QFile file(dir.filePath("image.syx"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char *>(other->OutBuffer.data()), static_cast<qint64>(other->OutBuffer.size()));
-    file.close();
     commit("PresetCopy_CmbBox", " BK10 PRST1");
     EXPECT_EQ(mod().PresetCopy, 45);
-    prompts->file(file.fileName());
-    app->_FileOpen_Action();
+    openImage(); // the defaults
     EXPECT_EQ(mod().PresetCopy, 0);
     EXPECT_EQ(box("PresetCopy_CmbBox")->currentIndex(), 0);
     EXPECT_TRUE(prompts->scriptUsedUp());

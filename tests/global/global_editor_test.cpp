@@ -8,10 +8,8 @@
 #include "forms/core/ControlNames.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
@@ -30,7 +28,6 @@ constexpr int kUtil = varlox::kUtilityPacket;
 constexpr std::int64_t OFF = varlox::kOffPosition;
 constexpr std::uint8_t kSentinel = 0x2A; // in the bytes that belong to no field
 
-using Image = decltype(varlox::Module1::SysExBuffer);
 using Byte = std::pair<int, int>; // (packet, data byte)
 
 QString targetSelector(int t, int c)
@@ -47,26 +44,6 @@ struct GlobalEditorTest : AppFixture {
     QComboBox *box(const QString &name) const { return win().control<QComboBox>(name); }
     std::array<std::uint8_t, 128> &rec(int packet) const { return mod().SysExBuffer[packet]; }
 
-    // The user types a text into a selector and presses Return.
-    void commit(const QString &selector, const QString &text)
-    {
-        QComboBox *b = box(selector);
-        b->lineEdit()->clear();
-        QTest::keyClicks(b->lineEdit(), text);
-        QTest::keyClick(b->lineEdit(), Qt::Key_Return);
-    }
-
-    // Bytes of the whole image that differ from `before`.
-    std::set<Byte> changedSince(const Image &before) const
-    {
-        std::set<Byte> out;
-        for (int k = 0; k < varlox::kPacketCount; ++k)
-            for (int j = 0; j < varlox::kDataBytes; ++j)
-                if (before[k][j] != mod().SysExBuffer[k][j])
-                    out.emplace(k, j);
-        return out;
-    }
-
     // Fills the bytes of packets 510 and 511 that belong to no field.
     void fillUnusedBytes()
     {
@@ -77,22 +54,13 @@ struct GlobalEditorTest : AppFixture {
             rec(kUtil)[j] = kSentinel;
     }
 
-    // Opens a .syx file of the built-in defaults changed by `change`.
-    void openImage(const std::function<void(Image &)> &change)
+    // Opens a .syx file of the built-in defaults changed by `change`; the
+    // file is taken as it is.
+    void openAccepted(const std::function<void(Image &)> &change)
     {
-        auto other = std::make_unique<varlox::Module1>();
-        other->InitialLoad();
-        other->ArrangeData();
-        change(other->SysExBuffer);
-        other->MakeOutputFile();
-        QFile file(m_dir.filePath(QStringLiteral("image%1.syx").arg(++m_files)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(reinterpret_cast<const char *>(other->OutBuffer.data()), static_cast<qint64>(other->OutBuffer.size()));
-        file.close();
-        prompts->file(file.fileName());
-        app->_FileOpen_Action();
+        const Image written = openImage(change);
         ASSERT_TRUE(prompts->texts().isEmpty()) << prompts->texts().join(QLatin1Char('|')).toStdString();
-        ASSERT_EQ(mod().SysExBuffer, other->SysExBuffer);
+        ASSERT_EQ(mod().SysExBuffer, written);
     }
 
     bool imageChanged() const
@@ -100,9 +68,6 @@ struct GlobalEditorTest : AppFixture {
         mod().SysExChange();
         return mod().ChangeCheck != 0;
     }
-
-    QTemporaryDir m_dir;
-    int m_files = 0;
 };
 
 } // namespace
@@ -237,7 +202,7 @@ TEST_F(GlobalEditorTest, EveryUtilitySelectorWritesItsOwnByte)
         const int row = mod().Utility[k] == last ? 0 : last;
         const Image before = mod().SysExBuffer;
         commit(utilitySelector(k), QString::fromStdString(rows[row]));
-        EXPECT_EQ(changedSince(before), (std::set<Byte>{{kUtil, k}})) << k;
+        EXPECT_EQ(changedSince(before), (std::vector<Byte>{{kUtil, k}})) << k;
         EXPECT_EQ(rec(kUtil)[k], row) << k;
         EXPECT_EQ(mod().Utility[k], row) << k;
     }
@@ -285,7 +250,7 @@ TEST_F(GlobalEditorTest, OnlyTheReturnSettingsAskForTheRoutingPanel)
 
 TEST_F(GlobalEditorTest, OpenShowsTheFilesSettings)
 {
-    openImage([](Image &img) {
+    openAccepted([](Image &img) {
         img[kMidi][20] = 10 + 32; // L6: CH 11, V.ON OFF
         img[kMidi][21] = 64;
         img[kMidi][22] = 0;
@@ -318,7 +283,7 @@ TEST_F(GlobalEditorTest, OpenShowsTheFilesSettings)
 // only an edit of that very field replaces a lone odd byte.
 TEST_F(GlobalEditorTest, ValuesWithoutARowShowNothingAndStayUntilEdited)
 {
-    openImage([](Image &img) {
+    openAccepted([](Image &img) {
         img[kMidi][120] = 20;
         img[kMidi][8] = 3 + 16; // L3: CH 4 with #NUM's flag over 127
         img[kMidi][9] = 127;

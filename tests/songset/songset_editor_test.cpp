@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
@@ -30,7 +28,6 @@ void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString()
 
 namespace {
 
-using Image = decltype(varlox::Module1::SysExBuffer);
 using Record = std::array<std::uint8_t, 128>;
 
 constexpr int kSong1 = 361; // packet of song 1
@@ -83,15 +80,6 @@ struct SongSet {
         QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, at);
     }
 
-    // The user types a text into a selector and presses Return.
-    void commit(const char *selector, const QString &text) const
-    {
-        QComboBox *b = box(selector);
-        b->lineEdit()->clear();
-        QTest::keyClicks(b->lineEdit(), text);
-        QTest::keyClick(b->lineEdit(), Qt::Key_Return);
-    }
-
     void clearTitle() const
     {
         title()->selectAll();
@@ -111,22 +99,8 @@ struct SongSet {
     }
 };
 
-// Bytes of the whole image that differ from `before`: (packet, byte, new value).
-struct Byte {
-    int packet, byte, value;
-    friend bool operator==(const Byte &, const Byte &) = default;
-    friend void PrintTo(const Byte &b, std::ostream *os) { *os << b.packet << ":" << b.byte << "=" << b.value; }
-};
-
-std::vector<Byte> changedSince(const Image &before, const Image &now)
-{
-    std::vector<Byte> out;
-    for (int k = 0; k < static_cast<int>(before.size()); ++k)
-        for (int j = 0; j < 128; ++j)
-            if (before[k][j] != now[k][j])
-                out.push_back({k, j, now[k][j]});
-    return out;
-}
+// A byte of the image that an edit changes: (packet, byte, new value).
+using Byte = AppFixture::ImageByte;
 
 std::string text(const Record &r, int from, int to) { return std::string(r.begin() + from, r.begin() + to + 1); }
 
@@ -210,7 +184,7 @@ TEST_P(SongSetEdit, WritesOnlyItsBytesAndRewritesItsRows)
     SongSet page{*this};
     const Image before = mod().SysExBuffer;
     c.edit(page);
-    EXPECT_EQ(changedSince(before, mod().SysExBuffer), c.bytes);
+    EXPECT_EQ(changedBytes(before), c.bytes);
     for (const RowText &r : c.rows)
         EXPECT_EQ(page.row(r.list, r.row), r.text) << r.list << " " << r.row;
 }
@@ -225,25 +199,25 @@ INSTANTIATE_TEST_SUITE_P(Table, SongSetEdit, ::testing::Values(
              {{365, 16, 1}, {365, 17, 72}},
              {{"List_PresetInSong", 2, " PRST3 :   BK41 PRST1"}, {"List_PresetInSong", 1, " PRST2 :   BK01 PRST1"}}},
     EditCase{"Tempo40",
-             [](SongSet &p) { p.commit("BpmSBpm_CmbBox", "40"); },
+             [](SongSet &p) { p.f.commit("BpmSBpm_CmbBox", "40"); },
              {{kSong1, 2, 0}, {kSong1, 3, 40}}, {}},
     EditCase{"Tempo209OnSlot5",
              [](SongSet &p) {
                  SongSet::select(p.slotList(), 4);
-                 p.commit("BpmSBpm_CmbBox", "209");
+                 p.f.commit("BpmSBpm_CmbBox", "209");
              },
              {{kSong1, 35, 81}}, {}},
     EditCase{"TempoPst",
-             [](SongSet &p) { p.commit("BpmSBpm_CmbBox", "PST"); },
+             [](SongSet &p) { p.f.commit("BpmSBpm_CmbBox", "PST"); },
              {{kSong1, 3, 82}}, {}},
     EditCase{"TempoGlbAfter128",
              [](SongSet &p) {
-                 p.commit("BpmSBpm_CmbBox", "128");
-                 p.commit("BpmSBpm_CmbBox", "glb");
+                 p.f.commit("BpmSBpm_CmbBox", "128");
+                 p.f.commit("BpmSBpm_CmbBox", "glb");
              },
              {}, {}},
     EditCase{"TempoTextOfNoRowIs40",
-             [](SongSet &p) { p.commit("BpmSBpm_CmbBox", "3"); },
+             [](SongSet &p) { p.f.commit("BpmSBpm_CmbBox", "3"); },
              {{kSong1, 2, 0}, {kSong1, 3, 40}}, {}},
     EditCase{"TitleAbcOnSong10",
              [](SongSet &p) {
@@ -342,10 +316,10 @@ TEST_F(SongSetEditorTest, SongAndSlotSelectionShowsWithoutWriting)
     EXPECT_EQ(page.box("BpmSBpm_CmbBox")->currentText(), "99");
     EXPECT_EQ(mod().SongBpm, 99);
     EXPECT_EQ(mod().PresetInSong[1], 150);
-    EXPECT_TRUE(changedSince(before, mod().SysExBuffer).empty());
+    EXPECT_TRUE(changedBytes(before).empty());
 
     // A tempo set, another slot, and back: the tempo just set.
-    page.commit("BpmSBpm_CmbBox", "128");
+    commit("BpmSBpm_CmbBox", "128");
     SongSet::select(page.slotList(), 4);
     EXPECT_EQ(page.box("BpmSBpm_CmbBox")->currentText(), "GLB");
     SongSet::select(page.slotList(), 1);
@@ -388,7 +362,7 @@ TEST_F(SongSetEditorTest, ListsLeftWithoutASelectionTakeTheirLastRow)
     win().events().dispatch("List_AvPreset_DoubleClick", {});
     page.available()->clearSelection();
     win().events().dispatch("List_AvSong_DoubleClick", {});
-    EXPECT_EQ(changedSince(before, mod().SysExBuffer),
+    EXPECT_EQ(changedBytes(before),
               (std::vector<Byte>{{kSong1 + 98, 32, 2}, {kSong1 + 98, 33, 103}, {kSet1 + 39, 39, 98}}));
     EXPECT_EQ(page.row("List_PresetInSong", 4), " PRST5 :   BK72 PRST5");
     EXPECT_EQ(page.row("List_SongInSet", 39), " SONG 40 :       SONG99");
@@ -443,13 +417,13 @@ TEST_F(SongSetEditorTest, APresetTitleEditRewritesTheSlotsThatHoldIt)
 
 TEST_F(SongSetEditorTest, CopyAnsweredNoChangesNothing)
 {
-    page.commit("SongCopy_CmbBox", " SONG 05");
-    page.commit("SetCopy_CmbBox", " SET 07");
+    commit("SongCopy_CmbBox", " SONG 05");
+    commit("SetCopy_CmbBox", " SET 07");
     const Image before = mod().SysExBuffer;
     page.copy("SongCopy_Btn", Prompts::Answer::No);
     page.copy("SetCopy_Btn", Prompts::Answer::No);
     EXPECT_EQ(prompts->texts(), QStringList({"Do you really want to copy?", "Do you really want to copy?"}));
-    EXPECT_TRUE(changedSince(before, mod().SysExBuffer).empty());
+    EXPECT_TRUE(changedBytes(before).empty());
     EXPECT_EQ(page.row("List_Song", 4), " SONG 05 :       SONG05");
     EXPECT_EQ(mod().SongCopy, 4);
     EXPECT_EQ(mod().SetCopy, 6);
@@ -464,7 +438,7 @@ TEST_F(SongSetEditorTest, SongCopyCarriesTheRecordAndRenamesTheTargetsRows)
     page.doubleClick(page.available(), 20); // song 21 at positions 1 and 21 of set list 1
     SongSet::select(page.songs(), 2);
     page.typeTitle("~COPY");
-    page.commit("SongCopy_CmbBox", " SONG 21");
+    commit("SongCopy_CmbBox", " SONG 21");
     const Record copied = source;
     const Record set1 = page.rec(kSet1);
 
@@ -481,10 +455,10 @@ TEST_F(SongSetEditorTest, SongCopyCarriesTheRecordAndRenamesTheTargetsRows)
     EXPECT_EQ(mod().SongCopy, 20);
 
     // Onto itself: no byte changes, its rows are written from the field.
-    page.commit("SongCopy_CmbBox", " SONG 03");
+    commit("SongCopy_CmbBox", " SONG 03");
     const Image before = mod().SysExBuffer;
     page.copy("SongCopy_Btn", Prompts::Answer::Yes);
-    EXPECT_TRUE(changedSince(before, mod().SysExBuffer).empty());
+    EXPECT_TRUE(changedBytes(before).empty());
     EXPECT_EQ(page.row("List_Song", 2), " SONG 03 : ~COPY");
     EXPECT_TRUE(prompts->scriptUsedUp());
 }
@@ -495,7 +469,7 @@ TEST_F(SongSetEditorTest, SetCopyCarriesTheRecordAndRedrawsNothing)
     set4[0] = 77;
     set4[90] = 5;
     SongSet::select(page.sets(), 3);
-    page.commit("SetCopy_CmbBox", " SET 40");
+    commit("SetCopy_CmbBox", " SET 40");
     page.copy("SetCopy_Btn", Prompts::Answer::Yes);
     EXPECT_EQ(page.rec(kSet1 + 39), set4);
     EXPECT_EQ(SongSet::selected(page.sets()), 3);
@@ -504,37 +478,29 @@ TEST_F(SongSetEditorTest, SetCopyCarriesTheRecordAndRedrawsNothing)
 
     const Image before = mod().SysExBuffer;
     page.copy("SetCopy_Btn", Prompts::Answer::Yes); // onto itself
-    EXPECT_TRUE(changedSince(before, mod().SysExBuffer).empty());
+    EXPECT_TRUE(changedBytes(before).empty());
 }
 
 TEST_F(SongSetEditorTest, CopyTargetsFallBackToTheFirstRowAndResetOnNewAndOpen)
 {
-    page.commit("SongCopy_CmbBox", " SONG 99");
-    page.commit("SetCopy_CmbBox", " SET 40");
+    commit("SongCopy_CmbBox", " SONG 99");
+    commit("SetCopy_CmbBox", " SET 40");
     EXPECT_EQ(mod().SongCopy, 98);
     EXPECT_EQ(mod().SetCopy, 39);
-    page.commit("SongCopy_CmbBox", "SONG 99"); // no leading blank: no row
+    commit("SongCopy_CmbBox", "SONG 99"); // no leading blank: no row
     EXPECT_EQ(page.box("SongCopy_CmbBox")->currentText(), " SONG 01");
     EXPECT_EQ(mod().SongCopy, 0);
 
-    page.commit("SongCopy_CmbBox", " SONG 50");
+    commit("SongCopy_CmbBox", " SONG 50");
     app->_FileNew_Action(); // the image is unchanged: no question
     EXPECT_EQ(mod().SongCopy, 0);
     EXPECT_EQ(mod().SetCopy, 0);
     EXPECT_EQ(page.box("SongCopy_CmbBox")->currentIndex(), 0);
     EXPECT_EQ(page.box("SetCopy_CmbBox")->currentIndex(), 0);
 
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    mod().MakeOutputFile();
-    QFile file(dir.filePath("image.syx"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char *>(mod().OutBuffer.data()), static_cast<qint64>(mod().OutBuffer.size()));
-    file.close();
-    page.commit("SongCopy_CmbBox", " SONG 12");
-    page.commit("SetCopy_CmbBox", " SET 12");
-    prompts->file(file.fileName());
-    app->_FileOpen_Action();
+    commit("SongCopy_CmbBox", " SONG 12");
+    commit("SetCopy_CmbBox", " SET 12");
+    openImage(); // the defaults
     EXPECT_EQ(mod().SongCopy, 0);
     EXPECT_EQ(mod().SetCopy, 0);
     EXPECT_EQ(page.box("SetCopy_CmbBox")->currentText(), " SET 01");
@@ -545,32 +511,22 @@ TEST_F(SongSetEditorTest, CopyTargetsFallBackToTheFirstRowAndResetOnNewAndOpen)
 
 TEST_F(SongSetEditorTest, OddStoredValuesShowNothingAndStayUntilTheirOwnEdit)
 {
-    auto image = std::make_unique<varlox::Module1>();
-    image->InitialLoad();
-    image->ArrangeData();
-    Record &song1 = image->SysExBuffer[kSong1];
-    song1[0] = 125; // slot 1: preset 16000
-    song1[1] = 0;
-    song1[10] = 0;  // slot 2: tempo 5
-    song1[11] = 5;
-    song1[18] = 1;  // slot 3: tempo 250
-    song1[19] = 122;
-    song1[24] = 2;  // slot 4: preset 360, the global preset
-    song1[25] = 104;
-    image->SysExBuffer[kSet1][0] = 120; // set list 1, position 1: song 121
-    image->SysExBuffer[kSet1][5] = 99;  // position 6: song 100
-    image->MakeOutputFile();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile file(dir.filePath("odd.syx"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char *>(image->OutBuffer.data()), static_cast<qint64>(image->OutBuffer.size()));
-    file.close();
-    prompts->file(file.fileName());
-    app->_FileOpen_Action();
+    const Image written = openImage([](Image &image) {
+        Record &song1 = image[kSong1];
+        song1[0] = 125; // slot 1: preset 16000
+        song1[1] = 0;
+        song1[10] = 0;  // slot 2: tempo 5
+        song1[11] = 5;
+        song1[18] = 1;  // slot 3: tempo 250
+        song1[19] = 122;
+        song1[24] = 2;  // slot 4: preset 360, the global preset
+        song1[25] = 104;
+        image[kSet1][0] = 120; // set list 1, position 1: song 121
+        image[kSet1][5] = 99;  // position 6: song 100
+    });
     ASSERT_TRUE(prompts->texts().isEmpty()); // accepted
     const Image opened = mod().SysExBuffer;
-    ASSERT_EQ(opened, image->SysExBuffer);
+    ASSERT_EQ(opened, written);
 
     QComboBox *bpm = page.box("BpmSBpm_CmbBox");
     EXPECT_EQ(page.row("List_PresetInSong", 0), " PRST1 : " + kBlankTitle);
@@ -612,11 +568,11 @@ TEST_F(SongSetEditorTest, OddStoredValuesShowNothingAndStayUntilTheirOwnEdit)
 
     // Each field changes only with its own edit.
     SongSet::select(page.slotList(), 1);
-    page.commit("BpmSBpm_CmbBox", "100");
-    EXPECT_EQ(changedSince(opened, mod().SysExBuffer), (std::vector<Byte>{{kSong1, 11, 100}}));
+    commit("BpmSBpm_CmbBox", "100");
+    EXPECT_EQ(changedBytes(opened), (std::vector<Byte>{{kSong1, 11, 100}}));
     SongSet::select(page.slotList(), 0);
     page.doubleClick(page.presets(), 3);
-    EXPECT_EQ(changedSince(opened, mod().SysExBuffer),
+    EXPECT_EQ(changedBytes(opened),
               (std::vector<Byte>{{kSong1, 0, 0}, {kSong1, 1, 3}, {kSong1, 11, 100}}));
     SongSet::select(page.positions(), 0);
     page.doubleClick(page.available(), 1);

@@ -5,17 +5,16 @@
 #include "data/Module1.h"
 #include "editors/preset/core/PresetCodec.h"
 #include "forms/EventRouter.h"
+#include "forms/ListRows.h"
 #include "forms/SelectorText.h"
 #include "forms/TitleField.h"
 #include "forms/Window1.h"
 
 #include <QCheckBox>
-#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QSignalBlocker>
 
 namespace {
@@ -23,21 +22,6 @@ namespace {
 constexpr int kEntries = varlox::kPresetMessages;
 constexpr int kAvailablePresets = varlox::kPresetPacketCount; // List_AvPreset has no row for the global preset
 constexpr int kCombinationBoxes = 18;
-const QColor kListBackground(235, 235, 235);
-
-// Shows list position `pos` in a selector, or no selection when the position
-// is not a row of its list (a stored value that no editor writes).
-void showPosition(QComboBox *selector, std::int64_t pos, preset::ListKind list)
-{
-    forms::showSelectorRow(selector, preset::inList(pos, list) ? pos : -1);
-}
-
-void setRowText(QListWidget *list, int row, const QString &text)
-{
-    if (QListWidgetItem *item = list->item(row))
-        item->setText(text);
-}
-
 QString rowText(int row, const QString &title) { return QString::fromLatin1(preset::presetRowPrefix(row)) + title; }
 
 } // namespace
@@ -66,8 +50,7 @@ void PresetEditor::bindHandlers()
     using forms::TextChanged;
     EventRouter &events = m_window.events();
     events.bindAction(m_listPreset, forms::Change, [this] { List_Preset_Change(); });
-    events.bind(m_listPreset, forms::CellBackgroundPaint,
-                [this](const EventArgs &a) { return List_Preset_CellBackgroundPaint(a); });
+    events.bind(m_listPreset, forms::CellBackgroundPaint, forms::paintGreyCell);
     events.bindAction(m_title, forms::KeyUp, [this] { TxtPresetTitle_KeyUp(); });
 
     // Combination boxes: each calls the method of its row.
@@ -77,29 +60,23 @@ void PresetEditor::bindHandlers()
 
     for (int i = 0; i < kEntries; ++i) {
         for (int f = 0; f < 4; ++f)
-            bindSelector(m_arrays.pcSelector(i, f), [this, i, f] { PcChanged(i, f); });
+            forms::bindSelector(events, m_arrays.pcSelector(i, f), [this, i, f] { PcChanged(i, f); });
         for (int f = 0; f < 3; ++f)
-            bindSelector(m_arrays.ccSelector(i, f), [this, i, f] { CcChanged(i, f); });
+            forms::bindSelector(events, m_arrays.ccSelector(i, f), [this, i, f] { CcChanged(i, f); });
     }
     for (int k = 0; k < int(m_arrays.SelectXpdlP_CmbBox.size()); ++k)
-        bindSelector(m_arrays.SelectXpdlP_CmbBox[k], [this, k] { XpdlChanged(k); });
+        forms::bindSelector(events, m_arrays.SelectXpdlP_CmbBox[k], [this, k] { XpdlChanged(k); });
     for (int n = 0; n < int(m_arrays.SelectBpmP_CmbBox.size()); ++n)
-        bindSelector(m_arrays.SelectBpmP_CmbBox[n], [this, n] { PresetBpmChanged(n); });
+        forms::bindSelector(events, m_arrays.SelectBpmP_CmbBox[n], [this, n] { PresetBpmChanged(n); });
 
     events.bindAction(m_copyTarget, TextChanged, [this] { PresetCopy_CmbBox_TextChanged(); });
     events.bindAction(m_window.control<QWidget>(QStringLiteral("PresetCopy_Btn")), Action,
                       [this] { PresetCopy_Btn_Action(); });
 }
 
-void PresetEditor::bindSelector(QComboBox *selector, std::function<void()> action)
-{
-    forms::bindSelector(m_window.events(), selector, std::move(action));
-}
-
 int PresetEditor::selectedPresetRow() const
 {
-    const QList<QListWidgetItem *> selected = m_listPreset->selectedItems();
-    const int row = selected.isEmpty() ? -1 : m_listPreset->row(selected.first());
+    const int row = forms::selectedRow(m_listPreset);
     return preset::isPresetRow(row) ? row : -1;
 }
 
@@ -141,25 +118,15 @@ void PresetEditor::DisplayPresetTitle(std::int64_t row)
     forms::showTitle(m_title, m_titleNumber, QString::fromLatin1(preset::trimmedTitle(m_module.SysExBuffer[row])));
 }
 
-bool PresetEditor::List_Preset_CellBackgroundPaint(const EventArgs &args)
-{
-    if (args.painter)
-        args.painter->fillRect(0, 0, args.width, args.height, kListBackground);
-    return false;
-}
-
 void PresetEditor::List_Preset_Change()
 {
     if (m_listPreset->count() == 0)
         return; // before start-up made the rows
-    if (selectedPresetRow() < 0) {
-        // A cleared selection shows the global preset.
-        const QSignalBlocker block(m_listPreset);
-        m_listPreset->setCurrentRow(preset::kGlobalPresetRow, QItemSelectionModel::ClearAndSelect);
-    }
+    // A cleared selection shows the global preset, the list's last row.
+    forms::selectedOrLast(m_listPreset);
     const int row = selectedPresetRow();
     if (row < 0)
-        return; // the list has no rows
+        return;
     m_module.PresetNumber = row;
     DisplayPresetTitle(m_module.PresetNumber);
     DisplayCombination();
@@ -173,9 +140,9 @@ void PresetEditor::List_Preset_Change()
 void PresetEditor::setPresetListRows(int row, const QString &title)
 {
     const QString text = rowText(row, title);
-    setRowText(m_listPreset, row, text);
+    forms::setRowText(m_listPreset, row, text);
     if (row < kAvailablePresets)
-        setRowText(m_listAvPreset, row, text);
+        forms::setRowText(m_listAvPreset, row, text);
 }
 
 // Rewrites the preset lists' rows of preset `row` with `title` as their
@@ -228,28 +195,31 @@ void PresetEditor::IaDataChange(int g)
 
 // ---- Selectors --------------------------------------------------------------
 
+// Each selector holds exactly the rows of its field's value list, so a stored
+// value outside its list (one that no editor writes) is a row the selector
+// does not have: it shows no selection.
 void PresetEditor::showPcEntry(int i)
 {
     for (int f = 0; f < 4; ++f)
-        showPosition(m_arrays.pcSelector(i, f), m_module.PresetPc[i][f], preset::kPcLists[f]);
+        forms::showSelectorRow(m_arrays.pcSelector(i, f), m_module.PresetPc[i][f]);
 }
 
 void PresetEditor::showCcEntry(int i)
 {
     for (int f = 0; f < 3; ++f)
-        showPosition(m_arrays.ccSelector(i, f), m_module.PresetCc[i][f], preset::kCcLists[f]);
+        forms::showSelectorRow(m_arrays.ccSelector(i, f), m_module.PresetCc[i][f]);
 }
 
 void PresetEditor::showXpdl()
 {
     for (int k = 0; k < 6; ++k)
-        showPosition(m_arrays.SelectXpdlP_CmbBox[k], m_module.PresetXpdl[k], preset::kXpdlLists[k]);
+        forms::showSelectorRow(m_arrays.SelectXpdlP_CmbBox[k], m_module.PresetXpdl[k]);
 }
 
 void PresetEditor::showTempo()
 {
-    showPosition(m_arrays.SelectBpmP_CmbBox[0], m_module.PresetBpm[0], preset::kTempoLists[0]);
-    showPosition(m_arrays.SelectBpmP_CmbBox[1], preset::tempoPosition(m_module.PresetBpm[1]), preset::kTempoLists[1]);
+    forms::showSelectorRow(m_arrays.SelectBpmP_CmbBox[0], m_module.PresetBpm[0]);
+    forms::showSelectorRow(m_arrays.SelectBpmP_CmbBox[1], preset::tempoPosition(m_module.PresetBpm[1]));
 }
 
 void PresetEditor::DisplayPresetComboBox()

@@ -18,7 +18,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -27,7 +26,6 @@ class QLabel;
 class Prompts;
 class Window1;
 struct ControlArrays;
-struct EventArgs;
 namespace varlox { struct Module1; }
 
 class PresetEditor : public QObject, public Editor {
@@ -51,7 +49,6 @@ public:
 
     // ---- Handlers (bound by name; public so tests and the shell can reach them) ----
     void List_Preset_Change();
-    bool List_Preset_CellBackgroundPaint(const EventArgs &args);
     void TxtPresetTitle_KeyUp();
     void IaDataChange1() { IaDataChange(0); }
     void IaDataChange2() { IaDataChange(1); }
@@ -77,7 +74,6 @@ signals:
 
 private:
     void bindHandlers();
-    void bindSelector(QComboBox *selector, std::function<void()> action);
     void IaDataChange(int g);
     template <class Fields, class Encode>
     bool editEntry(Fields &copy, int field, std::int64_t position, Encode encode);

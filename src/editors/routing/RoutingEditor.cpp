@@ -4,6 +4,7 @@
 #include "forms/Canvas.h"
 #include "forms/ControlArrays.h"
 #include "forms/EventRouter.h"
+#include "forms/ListRows.h"
 #include "forms/Window1.h"
 #include "ui/Prompts.h"
 
@@ -50,8 +51,7 @@ routing::ReturnSettings RoutingEditor::returnSettings() const
 
 void RoutingEditor::displayAll()
 {
-    const QList<QListWidgetItem *> selected = m_listPreset->selectedItems();
-    show(selected.isEmpty() ? -1 : m_listPreset->row(selected.first()));
+    show(forms::selectedRow(m_listPreset));
 }
 
 void RoutingEditor::presetShown(int row) { show(row); }

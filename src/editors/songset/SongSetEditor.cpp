@@ -4,66 +4,27 @@
 #include "editors/songset/core/SongSetCodec.h"
 #include "editors/songset/core/SongSetRows.h"
 #include "forms/EventRouter.h"
+#include "forms/ListRows.h"
 #include "forms/SelectorText.h"
 #include "forms/TitleField.h"
 #include "forms/Window1.h"
 #include "ui/Prompts.h"
 
-#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPalette>
 #include <QSignalBlocker>
 
 namespace {
 
-const QColor kListBackground(235, 235, 235);
-
 QString latin1(const std::string &s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
-// The selected row of a list, -1 when none.
-int selectedRow(const QListWidget *list)
-{
-    const QList<QListWidgetItem *> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.first());
-}
-
-// Selects one row from code, or none when `row` is not a row of the list;
-// raises no handler.
-void selectRow(QListWidget *list, std::int64_t row)
-{
-    const QSignalBlocker block(list);
-    if (row >= 0 && row < list->count())
-        list->setCurrentRow(static_cast<int>(row), QItemSelectionModel::ClearAndSelect);
-    else
-        list->selectionModel()->clear();
-}
-
-// A change handler's first step: a list left without a selection selects
-// its last row. Returns the selected row (-1 only for a list without rows).
-int selectedOrLast(QListWidget *list)
-{
-    if (selectedRow(list) < 0)
-        selectRow(list, list->count() - 1);
-    return selectedRow(list);
-}
-
-void setRowText(QListWidget *list, int row, const QString &text)
-{
-    if (QListWidgetItem *item = list->item(row))
-        item->setText(text);
-}
-
-// Shows a tempo selector position, or no selection when the stored tempo
-// value names no row.
-void showTempoPosition(QComboBox *selector, std::int64_t position)
-{
-    const QSignalBlocker block(selector);
-    selector->setCurrentIndex(position >= 0 && position < selector->count() ? static_cast<int>(position) : -1);
-}
+using forms::selectedOrLast;
+using forms::selectedRow;
+using forms::selectRow;
+using forms::setRowText;
 
 } // namespace
 
@@ -90,7 +51,7 @@ SongSetEditor::SongSetEditor(Window1 &window, varlox::Module1 &module, Prompts &
     // five slots leave most of their list empty), as if it were cells too.
     for (QListWidget *list : {m_listSong, m_listPresetInSong, m_listAvPreset, m_listSet, m_listSongInSet, m_listAvSong}) {
         QPalette palette = list->palette();
-        palette.setColor(QPalette::Base, kListBackground);
+        palette.setColor(QPalette::Base, forms::listCellGrey());
         list->setPalette(palette);
     }
 }
@@ -115,7 +76,7 @@ void SongSetEditor::bindHandlers(EventRouter &events)
     events.bindAction(m_setCopy, TextChanged, [this] { SetCopy_CmbBox_TextChanged(); });
     events.bindAction(m_setCopyButton, Action, [this] { SetCopy_Btn_Action(); });
     for (QListWidget *list : {m_listSong, m_listPresetInSong, m_listAvPreset, m_listSet, m_listSongInSet, m_listAvSong})
-        events.bind(list, forms::CellBackgroundPaint, &SongSetEditor::CellBackgroundPaint);
+        events.bind(list, forms::CellBackgroundPaint, forms::paintGreyCell);
 }
 
 // ---- Full display -------------------------------------------------------------
@@ -143,13 +104,6 @@ void SongSetEditor::resetCopyTargets()
     m_module.SetCopy = 0;
 }
 
-bool SongSetEditor::CellBackgroundPaint(const EventArgs &args)
-{
-    if (args.painter)
-        args.painter->fillRect(0, 0, args.width, args.height, kListBackground);
-    return false;
-}
-
 // ---- Songs ---------------------------------------------------------------------
 
 void SongSetEditor::DisplaySongSetLists()
@@ -158,11 +112,8 @@ void SongSetEditor::DisplaySongSetLists()
     {
         const QSignalBlocker blockSong(m_listSong);
         const QSignalBlocker blockAvSong(m_listAvSong);
-        for (int s = 0; s < songset::kSongRows; ++s) {
-            const QString text = latin1(songset::songRowPrefix(s) + songset::songTitleOf(image, s));
-            setRowText(m_listSong, s, text);
-            setRowText(m_listAvSong, s, text);
-        }
+        for (int s = 0; s < songset::kSongRows; ++s)
+            setSongRows(s, latin1(songset::songTitleOf(image, s)));
     }
     selectRow(m_listSong, 0);
     DisplaySongTitle(0);
@@ -192,9 +143,7 @@ void SongSetEditor::DisplayPresetInSong()
         const QSignalBlocker block(m_listPresetInSong);
         for (int p = 0; p < songset::kSlotRows; ++p) {
             m_module.PresetInSong[p] = songset::storedSlot(song, p).preset;
-            setRowText(m_listPresetInSong, p,
-                       latin1(songset::slotRowPrefix(p) +
-                              songset::presetTitleOf(m_module.SysExBuffer, m_module.PresetInSong[p])));
+            setSlotRow(p, latin1(songset::presetTitleOf(m_module.SysExBuffer, m_module.PresetInSong[p])));
         }
     }
     selectRow(m_listPresetInSong, 0);
@@ -210,7 +159,8 @@ void SongSetEditor::showSlot(int p)
         return;
     selectRow(m_listAvPreset, songset::presetRow(m_module.PresetInSong[p]));
     m_module.SongBpm = songset::storedSlot(m_module.SysExBuffer[varlox::SongPacket(s)], p).tempo;
-    showTempoPosition(m_bpm, songset::tempoPosition(m_module.SongBpm));
+    // A stored tempo value that names no row shows no selection.
+    forms::showSelectorRow(m_bpm, songset::tempoPosition(m_module.SongBpm));
 }
 
 void SongSetEditor::List_Song_Change()
@@ -237,8 +187,7 @@ void SongSetEditor::List_AvPreset_DoubleClick()
         return;
     songset::storeSlotPreset(m_module.SysExBuffer[varlox::SongPacket(s)], p, n);
     m_module.PresetInSong[p] = n;
-    setRowText(m_listPresetInSong, p,
-               latin1(songset::slotRowPrefix(p) + songset::presetTitleOf(m_module.SysExBuffer, n)));
+    setSlotRow(p, latin1(songset::presetTitleOf(m_module.SysExBuffer, n)));
     selectRow(m_listPresetInSong, p);
 }
 
@@ -259,13 +208,25 @@ void SongSetEditor::setSongRows(int song, const QString &title)
     setRowText(m_listAvSong, song, text);
 }
 
+// Row i of List_SongInSet with `title` as its title part.
+void SongSetEditor::setPositionRow(int i, const QString &title)
+{
+    setRowText(m_listSongInSet, i, latin1(songset::positionRowPrefix(i)) + title);
+}
+
 // The rows of the set list shown whose position holds `song`, with `title`
 // as their title part.
 void SongSetEditor::setPositionRows(int song, const QString &title)
 {
     for (int i = 0; i < songset::kPositionRows; ++i)
         if (m_module.SongInSet[i] == song)
-            setRowText(m_listSongInSet, i, latin1(songset::positionRowPrefix(i)) + title);
+            setPositionRow(i, title);
+}
+
+// Row p of List_PresetInSong (slot p) with `title` as its title part.
+void SongSetEditor::setSlotRow(int p, const QString &title)
+{
+    setRowText(m_listPresetInSong, p, latin1(songset::slotRowPrefix(p)) + title);
 }
 
 void SongSetEditor::TxtSongTitle_KeyUp()
@@ -287,7 +248,7 @@ void SongSetEditor::presetTitleChanged(int row, const QString &title)
         return; // a slot never shows the global preset
     for (int k = 0; k < songset::kSlotRows; ++k)
         if (m_module.PresetInSong[k] == row)
-            setRowText(m_listPresetInSong, k, latin1(songset::slotRowPrefix(k)) + title);
+            setSlotRow(k, title);
 }
 
 // ---- Set lists -------------------------------------------------------------------
@@ -302,9 +263,7 @@ void SongSetEditor::DisplaySongInSet()
         const QSignalBlocker block(m_listSongInSet);
         for (int i = 0; i < songset::kPositionRows; ++i) {
             m_module.SongInSet[i] = songset::storedSong(set, i);
-            setRowText(m_listSongInSet, i,
-                       latin1(songset::positionRowPrefix(i) +
-                              songset::songTitleOf(m_module.SysExBuffer, m_module.SongInSet[i])));
+            setPositionRow(i, latin1(songset::songTitleOf(m_module.SysExBuffer, m_module.SongInSet[i])));
         }
     }
     selectRow(m_listSongInSet, 0);
@@ -336,8 +295,7 @@ void SongSetEditor::List_AvSong_DoubleClick()
         return;
     songset::storeSong(m_module.SysExBuffer[varlox::SetPacket(t)], i, s);
     m_module.SongInSet[i] = s;
-    setRowText(m_listSongInSet, i,
-               latin1(songset::positionRowPrefix(i) + songset::songTitleOf(m_module.SysExBuffer, s)));
+    setPositionRow(i, latin1(songset::songTitleOf(m_module.SysExBuffer, s)));
     selectRow(m_listSongInSet, i);
 }
 

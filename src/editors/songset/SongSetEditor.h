@@ -28,7 +28,6 @@ class QListWidget;
 class Prompts;
 class Window1;
 class EventRouter;
-struct EventArgs;
 namespace varlox { struct Module1; }
 
 class SongSetEditor : public QObject, public Editor {
@@ -63,8 +62,6 @@ public:
     void SongCopy_Btn_Action();
     void SetCopy_CmbBox_TextChanged();
     void SetCopy_Btn_Action();
-    // The cell painter of all six lists: the whole cell light grey; returns false.
-    static bool CellBackgroundPaint(const EventArgs &args);
 
 public slots:
     // Preset `row` is now titled `title`: the slots of the song shown that
@@ -76,6 +73,8 @@ private:
     void showSlot(int slot);
     void setSongRows(int song, const QString &title);
     void setPositionRows(int song, const QString &title);
+    void setPositionRow(int position, const QString &title);
+    void setSlotRow(int slot, const QString &title);
 
     varlox::Module1 &m_module;
     Prompts &m_prompts;

@@ -10,20 +10,18 @@ namespace {
 
 constexpr int targetByte(int t, int field) { return kGlobalTargetStride * t + field; }
 
-std::int64_t clampTo(std::int64_t p, ListKind kind) { return std::clamp<std::int64_t>(p, 0, valuelists::rowCount(kind) - 1); }
-
 // A value of target t's column c (1-3) brought into its list.
 std::int64_t valueInList(int t, int c, std::int64_t p)
 {
     const ListKind kind = targetList(t, c);
     if (kind == ListKind::Number && p >= kOffPosition && p < 2 * kOffPosition)
         p -= kOffPosition; // a flag this list cannot show: keep the stored byte
-    return clampTo(p, kind);
+    return valuelists::clampToList(p, kind);
 }
 
 std::int64_t writeByte(Record rec, int byte, std::int64_t position, ListKind kind)
 {
-    const std::int64_t p = clampTo(position, kind);
+    const std::int64_t p = valuelists::clampToList(position, kind);
     rec[byte] = static_cast<std::uint8_t>(p);
     return p;
 }
@@ -40,7 +38,7 @@ TargetEntry decodeTarget(ConstRecord rec, int t)
 
 TargetEntry encodeTarget(Record rec, int t, TargetEntry e)
 {
-    e[0] = static_cast<std::int64_t>(static_cast<std::uint64_t>(e[0]) & 15u); // the bits that name a channel
+    e[0] = ChannelBits(e[0]);
     for (int c = 1; c < kColumns; ++c)
         e[c] = valueInList(t, c, e[c]);
     const StatusBytes b = EncodeStatus(static_cast<int>(e[0]),

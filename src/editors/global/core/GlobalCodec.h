@@ -68,15 +68,13 @@ std::int64_t encodeMidiOutThru(Record rec, std::int64_t position);
 // ---- Utility record (packet 511) ---------------------------------------------------
 
 inline constexpr int kUtilitySettings = varlox::kUtilitySettings;
-inline constexpr int kLp5Return = 12;     // "LP5 RETURN": the routing panel draws by it
-inline constexpr int kLp6Return = 13;     // "LP6 RETURN": likewise
-inline constexpr int kLp6SendSplit = 14;  // "LP6 SEND.R SPLIT": nothing in the editor depends on it
 
 constexpr bool isUtilitySetting(std::int64_t k) { return k >= 0 && k < kUtilitySettings; }
 // The value list of setting k.
 constexpr ListKind utilityList(int k) { return valuelists::kUtilityLists[static_cast<std::size_t>(k)]; }
-// True for the settings whose change redraws the routing panel.
-constexpr bool redrawsRouting(std::int64_t k) { return k == kLp5Return || k == kLp6Return; }
+// True for the settings whose change redraws the routing panel ("LP5 RETURN"
+// and "LP6 RETURN": the panel draws by them).
+constexpr bool redrawsRouting(std::int64_t k) { return k == varlox::kUtilityLp5Return || k == varlox::kUtilityLp6Return; }
 
 using UtilityValues = std::array<std::int64_t, kUtilitySettings>;
 

@@ -9,9 +9,6 @@ using namespace varlox;
 
 namespace {
 
-std::int64_t clampTo(std::int64_t p, ListKind kind) { return std::clamp<std::int64_t>(p, 0, valuelists::rowCount(kind) - 1); }
-// A channel keeps the bits that name it; bits above belong to no field.
-std::int64_t channelBits(std::int64_t p) { return static_cast<std::int64_t>(static_cast<std::uint64_t>(p) & 15u); }
 int narrow(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, 1 << 16)); }
 
 } // namespace
@@ -25,9 +22,9 @@ PcEntry decodePc(ConstRecord rec, int i)
 
 PcEntry encodePc(Record rec, int i, PcEntry e)
 {
-    e[0] = channelBits(e[0]);
+    e[0] = ChannelBits(e[0]);
     for (int f = 1; f < 4; ++f)
-        e[f] = clampTo(e[f], kPcLists[f]);
+        e[f] = valuelists::clampToList(e[f], kPcLists[f]);
     const StatusBytes b = EncodeStatus(narrow(e[0]), {narrow(e[1]), narrow(e[2]), narrow(e[3])}, 3);
     rec[kPresetPcCh + i] = b.status;
     rec[kPresetPcNum + i] = b.values[0];
@@ -44,9 +41,9 @@ CcEntry decodeCc(ConstRecord rec, int i)
 
 CcEntry encodeCc(Record rec, int i, CcEntry e)
 {
-    e[0] = channelBits(e[0]);
-    e[1] = clampTo(e[1], kCcLists[1]);
-    e[2] = clampTo(e[2], kCcLists[2]);
+    e[0] = ChannelBits(e[0]);
+    e[1] = valuelists::clampToList(e[1], kCcLists[1]);
+    e[2] = valuelists::clampToList(e[2], kCcLists[2]);
     const StatusBytes b = EncodeStatus(narrow(e[0]), {narrow(e[1]), 0, 0}, 1);
     rec[kPresetCcCh + i] = b.status;
     rec[kPresetCcNum + i] = b.values[0];
@@ -63,9 +60,9 @@ XpdlFields decodeXpdl(ConstRecord rec)
 
 XpdlFields encodeXpdl(Record rec, XpdlFields x)
 {
-    x[1] = channelBits(x[1]);
+    x[1] = ChannelBits(x[1]);
     for (int k : {0, 2, 3, 4, 5})
-        x[k] = clampTo(x[k], kXpdlLists[k]);
+        x[k] = valuelists::clampToList(x[k], kXpdlLists[k]);
     const StatusBytes b = EncodeStatus(narrow(x[1]), {narrow(x[2]), narrow(x[3]), 0}, 2);
     rec[kPresetXpdlSel] = static_cast<std::uint8_t>(x[0]);
     rec[kPresetXpdlCh] = b.status;
@@ -84,21 +81,17 @@ TempoFields decodeTempo(ConstRecord rec)
 
 TempoFields encodeTempo(Record rec, TempoFields t)
 {
-    t[0] = clampTo(t[0], kTempoLists[0]);
-    t[1] = std::clamp<std::int64_t>(t[1], kPresetTempoMin, kPresetTempoMin + valuelists::rowCount(kTempoLists[1]) - 1);
+    t[0] = valuelists::clampToList(t[0], kTempoLists[0]);
+    t[1] = valuelists::clampToList(t[1], kTempoLists[1], kPresetTempoMin);
     const auto bytes = EncodePresetTempo({static_cast<int>(t[0]), static_cast<int>(t[1])});
     rec[kPresetBpmFlags] = bytes[0];
     rec[kPresetBpm] = bytes[1];
     return t;
 }
 
-void storeTitle(Record rec, std::u32string_view text)
-{
-    const auto bytes = EncodeTitle(text);
-    std::copy(bytes.begin(), bytes.end(), rec.begin() + kPresetTitle);
-}
+void storeTitle(Record rec, std::u32string_view text) { StoreTitleAt(rec, kPresetTitle, text); }
 
-std::string displayedTitle(ConstRecord rec) { return DecodeTitle(rec.subspan<kPresetTitle, kTitleLength>()); }
+std::string displayedTitle(ConstRecord rec) { return DecodeTitleAt(rec, kPresetTitle); }
 
 std::string trimmedTitle(ConstRecord rec) { return TrimTitle(displayedTitle(rec)); }
 

@@ -26,7 +26,8 @@ Panel::Panel()
 
 ReturnSettings returnSettings(ConstRecord utilityRecord)
 {
-    return {utilityRecord[kUtilityLp5Return], utilityRecord[kUtilityLp6Return], utilityRecord[kUtilityLp6SendSplit]};
+    return {utilityRecord[varlox::kUtilityLp5Return], utilityRecord[varlox::kUtilityLp6Return],
+            utilityRecord[varlox::kUtilityLp6SendSplit]};
 }
 
 std::string_view messageText(Message message)

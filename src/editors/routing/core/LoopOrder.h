@@ -95,9 +95,6 @@ struct ReturnSettings {
     std::int64_t lp6Return = 0;
     std::int64_t lp6SendSplit = 0;
 };
-inline constexpr int kUtilityLp5Return = 12;
-inline constexpr int kUtilityLp6Return = 13;
-inline constexpr int kUtilityLp6SendSplit = 14;
 ReturnSettings returnSettings(ConstRecord utilityRecord);
 
 enum class EditKind : int { MoveLeft = 0, MoveRight = 1, SpillOver = 2, Mix = 3 };

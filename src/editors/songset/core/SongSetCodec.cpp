@@ -26,19 +26,14 @@ void storeSlotPreset(Record song, int p, std::int64_t preset)
 
 void storeSlotTempo(Record song, int p, std::int64_t position)
 {
-    const std::int64_t last = valuelists::rowCount(kTempoList) - 1;
-    const auto bytes = EncodeSongSlotTempo(static_cast<int>(std::clamp<std::int64_t>(position, 0, last) + kSongTempoMin));
+    const auto bytes = EncodeSongSlotTempo(static_cast<int>(valuelists::clampToList(position, kTempoList) + kSongTempoMin));
     song[slotByte(p, kSongSlotTempoHigh)] = bytes[0];
     song[slotByte(p, kSongSlotTempoLow)] = bytes[1];
 }
 
-void storeTitle(Record song, std::u32string_view text)
-{
-    const auto bytes = EncodeTitle(text);
-    std::copy(bytes.begin(), bytes.end(), song.begin() + kSongTitle);
-}
+void storeTitle(Record song, std::u32string_view text) { StoreTitleAt(song, kSongTitle, text); }
 
-std::string displayedTitle(ConstRecord song) { return DecodeTitle(song.subspan<kSongTitle, kTitleLength>()); }
+std::string displayedTitle(ConstRecord song) { return DecodeTitleAt(song, kSongTitle); }
 
 std::string trimmedTitle(ConstRecord song) { return TrimTitle(displayedTitle(song)); }
 

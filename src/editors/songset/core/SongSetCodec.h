@@ -39,7 +39,7 @@ inline constexpr int kSlotRows = varlox::kSongSlots;                 // List_Pre
 inline constexpr int kAvailablePresetRows = varlox::kPresetPacketCount; // List_AvPreset: no global preset
 inline constexpr int kSetRows = varlox::kSetCount;                   // List_Set
 inline constexpr int kPositionRows = varlox::kSetPositions;          // List_SongInSet
-inline constexpr auto kTempoList = valuelists::ListKind::SongTempo;  // BpmSBpm_CmbBox
+inline constexpr auto kTempoList = valuelists::kSongTempoList;       // BpmSBpm_CmbBox
 
 constexpr bool isSongRow(std::int64_t s) { return s >= 0 && s < kSongRows; }
 constexpr bool isSlotRow(std::int64_t p) { return p >= 0 && p < kSlotRows; }

@@ -31,7 +31,7 @@ std::string presetTitleOf(const Image &image, std::int64_t preset)
 {
     if (!isAvailablePresetRow(preset))
         return kBlankTitle;
-    return varlox::DecodeTitle(ConstRecord(image[preset]).subspan<varlox::kPresetTitle, varlox::kTitleLength>());
+    return varlox::DecodeTitleAt(image[preset], varlox::kPresetTitle);
 }
 
 } // namespace songset
