@@ -224,9 +224,7 @@ Message LoopOrder::OrderChange(std::int64_t kind, const ReturnSettings &settings
 
     ErrorCode = 0;
     setSentinels();
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c <= kLastWorkColumn; ++c)
-            LoopOrderBf2[r][c] = LoopOrderBf1[r][c];
+    const Grid saved = LoopOrderBf1; // put back when the edit is refused
     const Place before = SelectAddress;
 
     // Only a well-formed order with a loop at the selection is edited; any
@@ -243,25 +241,19 @@ Message LoopOrder::OrderChange(std::int64_t kind, const ReturnSettings &settings
 
     // The mixer limit is judged with the stereo flags of the order as it
     // was shown before the edit: a stereo return in use keeps its mixer.
-    if (ErrorCode == 0) {
+    if (ErrorCode == 0)
         LoopOrderCheck();
-        LoopOrderLineCheck(settings);
-    }
     Message message = Message::None;
     if (ErrorCode != 0) {
         message = ErrorCode == 1 ? Message::NoMoreMixers
                   : ErrorCode == 2 ? Message::NoMoreMixerInputs
                                    : Message::CantBeMixed;
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c <= kLastWorkColumn; ++c)
-                LoopOrderBf1[r][c] = LoopOrderBf2[r][c];
+        LoopOrderBf1 = saved;
         SelectAddress = before;
     }
     ErrorCode = 0;
 
-    LoopOrderLineCheck(settings);
-    DisplayLoopOrder();
-    SelectCursor();
+    redraw(settings);
     writeBack(preset);
     return message;
 }

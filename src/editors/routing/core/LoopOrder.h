@@ -179,7 +179,6 @@ public:
 
     std::array<std::array<std::int64_t, kOrderColumns>, 2> LoopOrderOrigin{}; // the stored order
     Grid LoopOrderBf1{};   // the working order, by working column
-    Grid LoopOrderBf2{};   // undo copy of the working order, columns 0..9
     std::int64_t SpillOver = 0, RtnBf1 = 0, RtnBf2 = 0; // the last code split
     Place RowLine{};       // result of the last chain walk
     Place RowLineEnd{};    // the last element, for the gap operations
