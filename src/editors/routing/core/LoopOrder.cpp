@@ -178,13 +178,12 @@ bool LoopOrder::ChangeLpImg(std::int64_t k)
     // Display column 8 is the output end; row 2 takes no clicks.
     if (k < 0 || k >= kSelectableCells || k % kGridColumns == kGridColumns - 1)
         return false;
-    const PictureId shown = m_display.order[static_cast<std::size_t>(k)];
-    if (!isElementPicture(shown))
+    if (!isElementPicture(m_display.order[static_cast<std::size_t>(k)]))
         return false;
-    m_panel = m_display;
-    m_panel.order[static_cast<std::size_t>(k)] = selectedVariant(shown);
     SelectBit = 1;
     SelectAddress = k < kGridColumns ? Place{0, k + 1} : Place{1, k - kGridColumns + 1};
+    m_panel = m_display;
+    SelectCursor();
     return true;
 }
 
@@ -202,8 +201,7 @@ const Panel &LoopOrder::redraw(const ReturnSettings &settings)
 {
     LoopOrderLineCheck(settings);
     DisplayLoopOrder();
-    if (SelectBit == 1)
-        SelectCursor();
+    SelectCursor();
     return m_panel;
 }
 

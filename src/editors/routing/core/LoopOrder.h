@@ -125,7 +125,8 @@ public:
     // Draws the working order (loaded from the stored one while nothing is
     // selected), with every loop unselected. Run LoopOrderLineCheck first.
     const Panel &DisplayLoopOrder();
-    // Marks the selected loop on the panel (nothing when its cell shows no loop).
+    // Marks the selected loop on the panel (nothing when no loop is selected
+    // or its cell shows none).
     void SelectCursor();
     // The repaint the "LP5 RETURN" / "LP6 RETURN" settings ask for: line
     // check, display, and the selection marked again while a loop is selected.
