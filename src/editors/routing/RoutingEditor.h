@@ -18,7 +18,6 @@
 #include <QObject>
 
 #include <cstdint>
-#include <optional>
 
 class Prompts;
 class QListWidget;
@@ -67,6 +66,5 @@ private:
     QListWidget *m_listPreset;
 
     routing::LoopOrder m_order;
-    std::optional<routing::Panel> m_painted; // what the cells show, once painted
     int m_row = -1; // the preset whose order is shown; edits write into its record
 };
