@@ -43,8 +43,6 @@ public:
     // An edit button: 0 "<<", 1 ">>", 2 "SP.OV", 3 "MIX".
     void OrderChange(int kind);
 
-    const routing::LoopOrder &order() const { return m_order; }
-
 public slots:
     // Preset `row` has been shown on the page: no loop selected, its order
     // read and drawn.

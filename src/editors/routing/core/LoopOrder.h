@@ -27,6 +27,7 @@
 // cells, column 10 is scratch room for the gap operations.
 
 #include "data/Packet.h"
+#include "data/Records.h"
 #include "forms/core/PictureCatalogue.h"
 
 #include <array>
@@ -61,7 +62,7 @@ constexpr bool holdsLoop(std::int64_t code) { return elementIndex(code) < kEleme
 
 // ---- The grid ------------------------------------------------------------------
 
-inline constexpr int kOrderColumns = 8;  // display columns 0..7 hold the order
+inline constexpr int kOrderColumns = varlox::kPresetOrderColumns; // display columns 0..7 hold the order
 inline constexpr int kWorkColumns = 11;  // working columns 0..10
 inline constexpr int kLastWorkColumn = 9; // the right sentinel column
 inline constexpr int kGridColumns = 9;   // display columns 0..8 (8 is the output end)
@@ -173,8 +174,6 @@ public:
     std::int64_t mixerCount();
     // True when the working order is well-formed (see the top of this file).
     bool wellFormed() const;
-    // The line picture at index i of the current set, if the set has one.
-    std::optional<PictureId> linePicture(std::int64_t i) const;
 
     // ---- State (all numbers as the unit's codes and flags) ----
 
@@ -203,6 +202,7 @@ private:
     void clearCrowdedStereo();
     void applyEdit(EditKind kind);
     void moveOut(std::int64_t loopColumn, std::int64_t mixColumn);
+    // The line picture at index i of the current set; SignalBlank when the set has none.
     PictureId lineOrBlank(std::int64_t i) const;
     void mainChainStep(std::int64_t c, Panel &p, bool &branch, bool &end);
     void branchStep(std::int64_t c, Panel &p);
