@@ -13,25 +13,28 @@ Canvas::Canvas(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Canvas::setPicture(pictures::PictureId id)
+bool Canvas::setPicture(pictures::PictureId id)
 {
     if (m_id == id)
-        return;
+        return false;
     m_pixmap = pictures::get(id);
     m_id = id;
-    const std::string_view name = pictures::name(id);
-    m_name = QString::fromLatin1(name.data(), qsizetype(name.size()));
     update();
+    return true;
 }
 
 void Canvas::clearPicture()
 {
-    if (m_name.isEmpty())
+    if (!m_id)
         return;
     m_pixmap = QPixmap();
-    m_name.clear();
     m_id.reset();
     update();
+}
+
+QString Canvas::pictureName() const
+{
+    return m_id ? pictures::names().value(qsizetype(pictures::index(*m_id))) : QString();
 }
 
 void Canvas::paintEvent(QPaintEvent *)

@@ -24,12 +24,12 @@ public:
 
     explicit Canvas(QWidget *parent = nullptr);
 
-    // Shows the picture.
-    void setPicture(pictures::PictureId id);
+    // Shows the picture. Returns false (and does nothing) when it is shown already.
+    bool setPicture(pictures::PictureId id);
     // Shows no picture.
     void clearPicture();
     // The name of the picture shown, empty when none.
-    QString pictureName() const { return m_name; }
+    QString pictureName() const;
 
     void setMouseDownHandler(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
 
@@ -38,7 +38,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QString m_name;
     std::optional<pictures::PictureId> m_id;
     QPixmap m_pixmap;
     MouseDownHandler m_mouseDown;

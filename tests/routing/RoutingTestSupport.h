@@ -2,6 +2,7 @@
 // Loop orders, preset records and panels as the routing tests write them.
 
 #include "editors/routing/core/LoopOrder.h"
+#include "support/RecordBytes.h"
 
 #include <array>
 #include <cstdint>
@@ -40,14 +41,13 @@ inline constexpr ReturnSettings kLp5Stereo{1, 0, 0};
 inline constexpr ReturnSettings kLp6Stereo{0, 1, 0};
 inline constexpr ReturnSettings kBothStereo{1, 1, 0};
 
-using Bytes = std::array<std::uint8_t, 128>;
+using recordbytes::Bytes;
 
-// A preset record holding `o`; every other byte is 0x55, so a test sees any
-// write outside the order.
+// A preset record holding `o`; every other byte is the sentinel 0x55, so a
+// test sees any write outside the order.
 inline Bytes presetRecord(const Order &o)
 {
-    Bytes b;
-    b.fill(0x55);
+    Bytes b = recordbytes::sentinelRecord();
     for (int c = 0; c < 8; ++c) {
         b[8 + c] = static_cast<std::uint8_t>(o.row0[c]);
         b[20 + c] = static_cast<std::uint8_t>(o.row1[c]);

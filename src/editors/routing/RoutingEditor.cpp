@@ -93,22 +93,18 @@ void RoutingEditor::OrderChange(int kind)
 
 void RoutingEditor::paint(const routing::Panel &panel)
 {
-    // Only the cells whose picture changes are set, and the panel repaints
-    // them as one rectangle around them: many small regions cost the group
-    // box behind the transparent cells a repaint each (five times as long
-    // for a whole new order).
+    // Only the cells whose picture changes repaint, as one rectangle around
+    // them: many small regions cost the group box behind the transparent
+    // cells a repaint each (five times as long for a whole new order).
     QRect changed;
-    auto set = [&](forms::Canvas *cell, pictures::PictureId now, const pictures::PictureId *was) {
-        if (was && *was == now)
-            return;
-        cell->setPicture(now);
-        changed |= cell->geometry();
+    auto set = [&](forms::Canvas *cell, pictures::PictureId now) {
+        if (cell->setPicture(now))
+            changed |= cell->geometry();
     };
     for (int n = 0; n < routing::kCells; ++n) {
-        set(m_arrays.SelectLp_PicBox[n], panel.order[n], m_painted ? &m_painted->order[n] : nullptr);
-        set(m_arrays.SelectSg_PicBox[n], panel.connector[n], m_painted ? &m_painted->connector[n] : nullptr);
+        set(m_arrays.SelectLp_PicBox[n], panel.order[n]);
+        set(m_arrays.SelectSg_PicBox[n], panel.connector[n]);
     }
-    m_painted = panel;
     if (!changed.isNull())
         m_arrays.SelectLp_PicBox[0]->parentWidget()->update(changed);
 }

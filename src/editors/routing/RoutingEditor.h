@@ -18,7 +18,6 @@
 #include <QObject>
 
 #include <cstdint>
-#include <optional>
 
 class Prompts;
 class QListWidget;
@@ -44,8 +43,6 @@ public:
     // An edit button: 0 "<<", 1 ">>", 2 "SP.OV", 3 "MIX".
     void OrderChange(int kind);
 
-    const routing::LoopOrder &order() const { return m_order; }
-
 public slots:
     // Preset `row` has been shown on the page: no loop selected, its order
     // read and drawn.
@@ -67,6 +64,5 @@ private:
     QListWidget *m_listPreset;
 
     routing::LoopOrder m_order;
-    std::optional<routing::Panel> m_painted; // what the cells show, once painted
     int m_row = -1; // the preset whose order is shown; edits write into its record
 };

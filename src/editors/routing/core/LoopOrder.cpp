@@ -179,13 +179,12 @@ bool LoopOrder::ChangeLpImg(std::int64_t k)
     // Display column 8 is the output end; row 2 takes no clicks.
     if (k < 0 || k >= kSelectableCells || k % kGridColumns == kGridColumns - 1)
         return false;
-    const PictureId shown = m_display.order[static_cast<std::size_t>(k)];
-    if (!isElementPicture(shown))
+    if (!isElementPicture(m_display.order[static_cast<std::size_t>(k)]))
         return false;
-    m_panel = m_display;
-    m_panel.order[static_cast<std::size_t>(k)] = selectedVariant(shown);
     SelectBit = 1;
     SelectAddress = k < kGridColumns ? Place{0, k + 1} : Place{1, k - kGridColumns + 1};
+    m_panel = m_display;
+    SelectCursor();
     return true;
 }
 
@@ -203,8 +202,7 @@ const Panel &LoopOrder::redraw(const ReturnSettings &settings)
 {
     LoopOrderLineCheck(settings);
     DisplayLoopOrder();
-    if (SelectBit == 1)
-        SelectCursor();
+    SelectCursor();
     return m_panel;
 }
 
@@ -225,9 +223,7 @@ Message LoopOrder::OrderChange(std::int64_t kind, const ReturnSettings &settings
 
     ErrorCode = 0;
     setSentinels();
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c <= kLastWorkColumn; ++c)
-            LoopOrderBf2[r][c] = LoopOrderBf1[r][c];
+    const Grid saved = LoopOrderBf1; // put back when the edit is refused
     const Place before = SelectAddress;
 
     // Only a well-formed order with a loop at the selection is edited; any
@@ -244,25 +240,19 @@ Message LoopOrder::OrderChange(std::int64_t kind, const ReturnSettings &settings
 
     // The mixer limit is judged with the stereo flags of the order as it
     // was shown before the edit: a stereo return in use keeps its mixer.
-    if (ErrorCode == 0) {
+    if (ErrorCode == 0)
         LoopOrderCheck();
-        LoopOrderLineCheck(settings);
-    }
     Message message = Message::None;
     if (ErrorCode != 0) {
         message = ErrorCode == 1 ? Message::NoMoreMixers
                   : ErrorCode == 2 ? Message::NoMoreMixerInputs
                                    : Message::CantBeMixed;
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c <= kLastWorkColumn; ++c)
-                LoopOrderBf1[r][c] = LoopOrderBf2[r][c];
+        LoopOrderBf1 = saved;
         SelectAddress = before;
     }
     ErrorCode = 0;
 
-    LoopOrderLineCheck(settings);
-    DisplayLoopOrder();
-    SelectCursor();
+    redraw(settings);
     writeBack(preset);
     return message;
 }

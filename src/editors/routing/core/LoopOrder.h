@@ -27,6 +27,7 @@
 // cells, column 10 is scratch room for the gap operations.
 
 #include "data/Packet.h"
+#include "data/Records.h"
 #include "forms/core/PictureCatalogue.h"
 
 #include <array>
@@ -61,7 +62,7 @@ constexpr bool holdsLoop(std::int64_t code) { return elementIndex(code) < kEleme
 
 // ---- The grid ------------------------------------------------------------------
 
-inline constexpr int kOrderColumns = 8;  // display columns 0..7 hold the order
+inline constexpr int kOrderColumns = varlox::kPresetOrderColumns; // display columns 0..7 hold the order
 inline constexpr int kWorkColumns = 11;  // working columns 0..10
 inline constexpr int kLastWorkColumn = 9; // the right sentinel column
 inline constexpr int kGridColumns = 9;   // display columns 0..8 (8 is the output end)
@@ -122,7 +123,8 @@ public:
     // Draws the working order (loaded from the stored one while nothing is
     // selected), with every loop unselected. Run LoopOrderLineCheck first.
     const Panel &DisplayLoopOrder();
-    // Marks the selected loop on the panel (nothing when its cell shows no loop).
+    // Marks the selected loop on the panel (nothing when no loop is selected
+    // or its cell shows none).
     void SelectCursor();
     // The repaint the "LP5 RETURN" / "LP6 RETURN" settings ask for: line
     // check, display, and the selection marked again while a loop is selected.
@@ -169,14 +171,11 @@ public:
     std::int64_t mixerCount();
     // True when the working order is well-formed (see the top of this file).
     bool wellFormed() const;
-    // The line picture at index i of the current set, if the set has one.
-    std::optional<PictureId> linePicture(std::int64_t i) const;
 
     // ---- State (all numbers as the unit's codes and flags) ----
 
     std::array<std::array<std::int64_t, kOrderColumns>, 2> LoopOrderOrigin{}; // the stored order
     Grid LoopOrderBf1{};   // the working order, by working column
-    Grid LoopOrderBf2{};   // undo copy of the working order, columns 0..9
     std::int64_t SpillOver = 0, RtnBf1 = 0, RtnBf2 = 0; // the last code split
     Place RowLine{};       // result of the last chain walk
     Place RowLineEnd{};    // the last element, for the gap operations
@@ -200,6 +199,7 @@ private:
     void clearCrowdedStereo();
     void applyEdit(EditKind kind);
     void moveOut(std::int64_t loopColumn, std::int64_t mixColumn);
+    // The line picture at index i of the current set; SignalBlank when the set has none.
     PictureId lineOrBlank(std::int64_t i) const;
     void mainChainStep(std::int64_t c, Panel &p, bool &branch, bool &end);
     void branchStep(std::int64_t c, Panel &p);

@@ -14,14 +14,12 @@ PictureId elementOrBlank(std::int64_t code, bool spillOver)
 
 } // namespace
 
-std::optional<PictureId> LoopOrder::linePicture(std::int64_t i) const
+PictureId LoopOrder::lineOrBlank(std::int64_t i) const
 {
     if (i < 0 || i >= static_cast<std::int64_t>(SelectLine_Image.size()))
-        return std::nullopt;
+        return PictureId::SignalBlank;
     return SelectLine_Image[static_cast<std::size_t>(i)];
 }
-
-PictureId LoopOrder::lineOrBlank(std::int64_t i) const { return linePicture(i).value_or(PictureId::SignalBlank); }
 
 const Panel &LoopOrder::DisplayLoopOrder()
 {
