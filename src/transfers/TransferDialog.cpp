@@ -14,7 +14,7 @@
 #include <algorithm>
 
 TransferDialog::TransferDialog(const Design &design, QWidget *tabPanel, QWidget *parent)
-    : QDialog(parent), m_bar(design.bar), m_label(design.label), m_tabPanel(tabPanel),
+    : QDialog(parent), m_tabPanel(tabPanel),
       m_timer1(addTimer("Timer1", design.timer1Period)), m_timer2(addTimer("Timer2", design.timer2Period))
 {
     setObjectName(QLatin1String(design.name));
@@ -29,6 +29,8 @@ TransferDialog::TransferDialog(const Design &design, QWidget *tabPanel, QWidget 
     setPalette(palette);
     setAutoFillBackground(true);
     m_form.build(this, design.rows);
+    m_bar = m_form.control<QProgressBar>(QLatin1String(design.bar));
+    m_label = m_form.control<QLabel>(QLatin1String(design.label));
     fitLabels();
 
     auto *cancelButton = m_form.control<QPushButton>(QLatin1String(design.cancelButton));
@@ -145,11 +147,10 @@ QTimer *TransferDialog::addTimer(const char *name, int periodMs)
 
 void TransferDialog::showProgress(const transfers::TransferProgress &progress)
 {
-    auto *bar = m_form.control<QProgressBar>(QLatin1String(m_bar));
-    bar->setMaximum(progress.maximum);
+    m_bar->setMaximum(progress.maximum);
     // Near the end the value passes the maximum: the bar then stays full.
-    bar->setValue(std::min(progress.value, progress.maximum));
-    m_form.control<QLabel>(QLatin1String(m_label))->setText(QString::number(progress.percent) + QStringLiteral(" %"));
+    m_bar->setValue(std::min(progress.value, progress.maximum));
+    m_label->setText(QString::number(progress.percent) + QStringLiteral(" %"));
 }
 
 void TransferDialog::stepJob()
