@@ -122,11 +122,9 @@ void TransferDialog::fitLabels()
     }
 }
 
-TransferDialog::~TransferDialog()
-{
-    m_job.reset();
-    m_streams.clear(); // a stream still open is closed as it goes
-}
+// The job goes first, then the streams it uses (see the members' order); a
+// stream still open is closed as it goes.
+TransferDialog::~TransferDialog() = default;
 
 void TransferDialog::start(std::vector<std::unique_ptr<MidiKitStream>> streams,
                            std::unique_ptr<transfers::TransferJob> job)
@@ -191,9 +189,7 @@ void TransferDialog::endTransfer()
         return;
     m_ended = true;
     m_job.reset();
-    for (const auto &stream : m_streams)
-        stream->Close();
-    m_streams.clear();
+    m_streams.clear(); // each stream closes as it goes
     m_timer1->stop();
     m_timer2->stop();
     close();
