@@ -17,6 +17,7 @@
 #include "data/Module1.h"
 #include "forms/Window1.h"
 #include "support/FakeMidi.h"
+#include "support/PopupChoice.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SimulatedUnit.h"
 #include "transfers/DataLoadJob.h"
@@ -24,12 +25,10 @@
 #include "transfers/Window2.h"
 #include "transfers/Window3.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -71,12 +70,8 @@ struct Rig {
         for (int k = 0; k < varlox::kPacketCount; ++k)
             unit.image[k] = app->module().SysExBuffer[k];
         // Both ports chosen as a user does: the list opened, its first row taken.
-        for (const char *menu : {"ChooseMidiOut_PopMenu", "ChooseMidiIn_PopMenu"}) {
-            QComboBox *box = app->window().control<QComboBox>(QLatin1String(menu));
-            QTest::keyClick(box, Qt::Key_Space);
-            QTest::keyClick(box->view(), Qt::Key_Down);
-            QTest::keyClick(box->view(), Qt::Key_Return);
-        }
+        for (const char *menu : {"ChooseMidiOut_PopMenu", "ChooseMidiIn_PopMenu"})
+            choosePopupRow(app->window().control<QComboBox>(QLatin1String(menu)), 0);
     }
     ~Rig() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

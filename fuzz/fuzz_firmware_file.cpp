@@ -3,22 +3,15 @@
 // accepted split holds only whole messages within the buffers' bounds, each
 // from its F0 through its only F7 as the MIDI output takes them, with zero
 // bytes after it, and the end message (if any) last.
+#include "FuzzSupport.h"
+
 #include "transfers/core/FirmwareSplitter.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 
-namespace {
-
-void require(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-} // namespace
+using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

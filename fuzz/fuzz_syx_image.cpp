@@ -6,24 +6,20 @@
 // Checked: a refused image changes nothing; an accepted one holds only bytes
 // below 128 and titles that show as themselves, and serialising it gives an
 // image that is accepted again unchanged.
+#include "FuzzSupport.h"
+
 #include "data/Module1.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
 
+using fuzz::require;
 using varlox::Module1;
 
 namespace {
-
-void require(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 // The module as start-up leaves it (the built-in defaults accepted), and
 // their serialised image.

@@ -2,13 +2,16 @@
 // DATA DUMP as a job: each step sends the next packet of the dump's own copy
 // of the serialised image on the output, one System Exclusive write; the step
 // after the last packet, or the first after cancel(), finishes the job
-// without sending.
+// without sending. The copy is taken when the job is made (edits, File New
+// or File Open during the dump change nothing that is sent).
 
 #include "data/Packet.h"
-#include "transfers/core/DumpPacing.h"
+#include "transfers/core/SendPacing.h"
 #include "transfers/core/TransferJob.h"
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 class MidiKitStream;
 
@@ -26,5 +29,7 @@ public:
 
 private:
     MidiKitStream &m_output;
-    transfers::DumpPacing m_pacing;
+    std::vector<std::uint8_t> m_image; // the dump's own copy
+    transfers::SendPacing m_pacing{varlox::kPacketCount, transfers::dumpProgress,
+                                   transfers::SendPacing::Cancel::AtNextTick};
 };

@@ -17,12 +17,12 @@ void DataLoadJob::step()
             sendRequest();
         return;
     }
-    drain();
+    const bool overflowed = drain();
     if (m_assembler.full())
         m_outcome = Outcome::Received;
     else if (m_stop)
         m_outcome = Outcome::Cancelled;
-    else if (m_overflowed)
+    else if (overflowed)
         m_outcome = Outcome::Overflowed;
 }
 
@@ -32,7 +32,8 @@ void DataLoadJob::sendRequest()
     m_requestSent = true;
 }
 
-void DataLoadJob::drain()
+// True when the input reports that its queue overflowed.
+bool DataLoadJob::drain()
 {
     MidiKitEvent event;
     for (int n = 0; n < transfers::kLoadInputEvents && !m_assembler.full() && m_input.Poll(); ++n) {
@@ -41,8 +42,7 @@ void DataLoadJob::drain()
             m_assembler.add(event.bytes());
             continue;
         }
-        if (result == midi::kErrorBufferOverflow)
-            m_overflowed = true;
-        return;
+        return result == midi::kErrorBufferOverflow;
     }
+    return false;
 }

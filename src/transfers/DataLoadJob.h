@@ -41,7 +41,7 @@ public:
 
 private:
     void sendRequest();
-    void drain();
+    bool drain();
 
     MidiKitStream &m_input;
     MidiKitStream &m_output;
@@ -49,6 +49,5 @@ private:
     transfers::SysExAssembler m_assembler{m_buffer};
     bool m_requestSent = false;
     bool m_stop = false;
-    bool m_overflowed = false;
     Outcome m_outcome = Outcome::Running;
 };

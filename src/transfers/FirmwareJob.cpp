@@ -6,38 +6,33 @@
 
 #include <span>
 
-FirmwareJob::FirmwareJob(MidiKitStream &output, const varlox::Module1 &m) : m_output(output), m_module(m)
+namespace {
+
+// The messages that can be sent: rows 0 to FirmwareLine within the buffers,
+// up to the first whose end lies outside its row (none of it is read).
+int sendableMessages(const varlox::Module1 &m)
+{
+    std::size_t n = 0;
+    while (std::int64_t(n) <= m.FirmwareLine && n < m.FirmwareBuffer.size() && n < m.FirmwareRow.size() &&
+           m.FirmwareRow[n] >= 0 && m.FirmwareRow[n] < varlox::kFirmwareMaxMessageBytes)
+        ++n;
+    return int(n);
+}
+
+} // namespace
+
+FirmwareJob::FirmwareJob(MidiKitStream &output, const varlox::Module1 &m)
+    : m_output(output), m_module(m),
+      m_pacing(sendableMessages(m), [line = m.FirmwareLine](int n) { return transfers::firmwareProgress(n, line); },
+               transfers::SendPacing::Cancel::AtOnceBeforeFirst)
 {
 }
 
 void FirmwareJob::step()
 {
-    if (m_finished)
-        return;
-    if (m_stop || !sendNext())
-        m_finished = true;
-}
-
-void FirmwareJob::cancel()
-{
-    m_stop = true;
-    if (m_sendCnt == 0)
-        m_finished = true;
-}
-
-// Sends message m_sendCnt with its progress; false when there is none left.
-bool FirmwareJob::sendNext()
-{
-    const varlox::Module1 &m = m_module;
-    const auto n = static_cast<std::size_t>(m_sendCnt);
-    if (m_sendCnt > m.FirmwareLine || n >= m.FirmwareBuffer.size() || n >= m.FirmwareRow.size())
-        return false;
-    const std::int64_t last = m.FirmwareRow[n];
-    if (last < 0 || last >= varlox::kFirmwareMaxMessageBytes)
-        return false;
-    m_progress = transfers::firmwareProgress(m_sendCnt, m.FirmwareLine);
-    const std::span<const std::uint8_t> message = std::span(m.FirmwareBuffer[n]).first(std::size_t(last) + 1);
-    m_output.WriteSysEx(0, midi::makeSendBuffer(message));
-    ++m_sendCnt;
-    return true;
+    if (const auto n = m_pacing.next()) {
+        const auto row = std::size_t(*n);
+        const auto message = std::span(m_module.FirmwareBuffer[row]).first(std::size_t(m_module.FirmwareRow[row]) + 1);
+        m_output.WriteSysEx(0, midi::makeSendBuffer(message));
+    }
 }

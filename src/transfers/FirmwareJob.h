@@ -8,10 +8,12 @@
 // has not begun to take a firmware); once a message has gone, it only asks,
 // and the next step finishes the job without sending.
 //
-// The buffers are read at each step: they must stay as they are while the
-// job runs (the update command refuses to read a new file while a transfer
-// is open). A row or end position outside the buffers is never read.
+// The messages to send are counted when the job is made: rows 0 to
+// FirmwareLine, up to the first whose end lies outside its row. The buffers
+// must stay as they are while the job runs (the update command refuses to
+// read a new file while a transfer is open).
 
+#include "transfers/core/SendPacing.h"
 #include "transfers/core/TransferJob.h"
 
 #include <cstdint>
@@ -25,22 +27,14 @@ public:
     FirmwareJob(MidiKitStream &output, const varlox::Module1 &m);
 
     void step() override;
-    void cancel() override;
-    bool finished() const override { return m_finished; }
-    transfers::TransferProgress progress() const override { return m_progress; }
-
-    // Messages sent so far (the index of the next one).
-    std::int64_t messagesSent() const { return m_sendCnt; }
+    void cancel() override { m_pacing.cancel(); }
+    bool finished() const override { return m_pacing.finished(); }
+    transfers::TransferProgress progress() const override { return m_pacing.progress(); }
 
 private:
-    bool sendNext();
-
     MidiKitStream &m_output;
     const varlox::Module1 &m_module;
-    std::int64_t m_sendCnt = 0;
-    bool m_stop = false;
-    bool m_finished = false;
-    transfers::TransferProgress m_progress;
+    transfers::SendPacing m_pacing;
 };
 
 namespace transfers {

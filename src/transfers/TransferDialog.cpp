@@ -14,7 +14,7 @@
 #include <algorithm>
 
 TransferDialog::TransferDialog(const Design &design, QWidget *tabPanel, QWidget *parent)
-    : QDialog(parent), m_bar(design.bar), m_label(design.label), m_tabPanel(tabPanel),
+    : QDialog(parent), m_tabPanel(tabPanel),
       m_timer1(addTimer("Timer1", design.timer1Period)), m_timer2(addTimer("Timer2", design.timer2Period))
 {
     setObjectName(QLatin1String(design.name));
@@ -29,6 +29,8 @@ TransferDialog::TransferDialog(const Design &design, QWidget *tabPanel, QWidget 
     setPalette(palette);
     setAutoFillBackground(true);
     m_form.build(this, design.rows);
+    m_bar = m_form.control<QProgressBar>(QLatin1String(design.bar));
+    m_label = m_form.control<QLabel>(QLatin1String(design.label));
     fitLabels();
 
     auto *cancelButton = m_form.control<QPushButton>(QLatin1String(design.cancelButton));
@@ -120,11 +122,9 @@ void TransferDialog::fitLabels()
     }
 }
 
-TransferDialog::~TransferDialog()
-{
-    m_job.reset();
-    m_streams.clear(); // a stream still open is closed as it goes
-}
+// The job goes first, then the streams it uses (see the members' order); a
+// stream still open is closed as it goes.
+TransferDialog::~TransferDialog() = default;
 
 void TransferDialog::start(std::vector<std::unique_ptr<MidiKitStream>> streams,
                            std::unique_ptr<transfers::TransferJob> job)
@@ -145,11 +145,10 @@ QTimer *TransferDialog::addTimer(const char *name, int periodMs)
 
 void TransferDialog::showProgress(const transfers::TransferProgress &progress)
 {
-    auto *bar = m_form.control<QProgressBar>(QLatin1String(m_bar));
-    bar->setMaximum(progress.maximum);
+    m_bar->setMaximum(progress.maximum);
     // Near the end the value passes the maximum: the bar then stays full.
-    bar->setValue(std::min(progress.value, progress.maximum));
-    m_form.control<QLabel>(QLatin1String(m_label))->setText(QString::number(progress.percent) + QStringLiteral(" %"));
+    m_bar->setValue(std::min(progress.value, progress.maximum));
+    m_label->setText(QString::number(progress.percent) + QStringLiteral(" %"));
 }
 
 void TransferDialog::stepJob()
@@ -190,9 +189,7 @@ void TransferDialog::endTransfer()
         return;
     m_ended = true;
     m_job.reset();
-    for (const auto &stream : m_streams)
-        stream->Close();
-    m_streams.clear();
+    m_streams.clear(); // each stream closes as it goes
     m_timer1->stop();
     m_timer2->stop();
     close();

@@ -33,6 +33,8 @@
 #include <vector>
 
 class MidiKitStream;
+class QLabel;
+class QProgressBar;
 class QTimer;
 
 class TransferDialog : public QDialog {
@@ -78,6 +80,8 @@ protected:
     forms::Form &form() { return m_form; }
     QTimer *timer1() const { return m_timer1; }
     QTimer *timer2() const { return m_timer2; }
+    QProgressBar *bar() const { return m_bar; }
+    QLabel *label() const { return m_label; }
     // Sets the bar's maximum and value and the label's number.
     void showProgress(const transfers::TransferProgress &progress);
     // The job's step, its progress shown, and the end once the job has
@@ -96,8 +100,8 @@ private:
     void endTransfer();
 
     forms::Form m_form;
-    const char *m_bar;
-    const char *m_label;
+    QProgressBar *m_bar = nullptr;
+    QLabel *m_label = nullptr;
     QPointer<QWidget> m_tabPanel;
     QTimer *m_timer1;
     QTimer *m_timer2;

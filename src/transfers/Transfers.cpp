@@ -47,11 +47,6 @@ Transfers::Transfers(Window1 &window, varlox::Module1 &m, MidiKit &kit, Prompts 
 {
 }
 
-QWidget *Transfers::window() const
-{
-    return &m_window;
-}
-
 // ---- The commands ---------------------------------------------------------------
 
 bool Transfers::DataDump()
@@ -81,7 +76,7 @@ bool Transfers::DataLoad()
         return true;
     if (!confirmed(m_prompts, m_module.ChangeCheck == 1 ? QStringLiteral("The current edit will be changed.") : QString()))
         return true;
-    auto input = openInput(transfers::kLoadInputEvents);
+    auto input = openInput();
     if (!input)
         return true;
     auto output = openOutput();
@@ -193,10 +188,10 @@ std::unique_ptr<MidiKitStream> Transfers::openOutput()
     return stream;
 }
 
-std::unique_ptr<MidiKitStream> Transfers::openInput(int events)
+std::unique_ptr<MidiKitStream> Transfers::openInput()
 {
     auto stream = std::make_unique<MidiKitStream>(m_kit);
-    if (const std::int64_t result = stream->OpenInput(m_module.MidiInID, events); result != 0) {
+    if (const std::int64_t result = stream->OpenInput(m_module.MidiInID, transfers::kLoadInputEvents); result != 0) {
         m_prompts.message(QStringLiteral("OpenInput returns ") + QString::number(result));
         return nullptr;
     }

@@ -64,12 +64,10 @@ public:
     // A stream open on the chosen output (buffer 10000, latency 0), or
     // nothing after "OpenOutput returns N".
     std::unique_ptr<MidiKitStream> openOutput();
-    // A stream open on the chosen input, room for `events` events, passing
-    // System Exclusive data only; or nothing after "OpenInput returns N".
-    std::unique_ptr<MidiKitStream> openInput(int events);
-    // The parents of a transfer dialog.
-    QWidget *tabPanel() const { return m_tabPanel; }
-    QWidget *window() const;
+    // A stream open on the chosen input, room for transfers::kLoadInputEvents
+    // events, passing System Exclusive data only; or nothing after
+    // "OpenInput returns N".
+    std::unique_ptr<MidiKitStream> openInput();
     // Disables the tab panel, shows `dialog` and hands it the streams and
     // the job; the dialog is the open transfer until it ends.
     void run(TransferDialog *dialog, std::vector<std::unique_ptr<MidiKitStream>> streams,

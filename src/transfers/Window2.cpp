@@ -1,6 +1,6 @@
 #include "transfers/Window2.h"
 
-#include "transfers/core/DumpPacing.h"
+#include "transfers/core/SendPacing.h"
 
 #include <QTimer>
 

@@ -12,7 +12,6 @@ class Window2 final : public TransferDialog {
 public:
     Window2(QWidget *tabPanel, QWidget *parent);
 
-    void PushButton1_Action() { cancel(); }
     void Timer1_Action() override;
 
 private:

@@ -12,7 +12,6 @@ class Window3 final : public TransferDialog {
 public:
     Window3(QWidget *tabPanel, QWidget *parent);
 
-    void PushButton2_Action() { cancel(); }
     void Timer1_Action() override;
 
 private:

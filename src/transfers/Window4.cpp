@@ -50,10 +50,9 @@ Window4::Window4(QWidget *tabPanel, QWidget *parent)
 
 void Window4::Event_Open()
 {
-    form().control<QLabel>(QStringLiteral("Label4"))->clear();
-    auto *bar = form().control<QProgressBar>(QStringLiteral("ProgressBar1"));
-    bar->setMaximum(100);
-    bar->setValue(0);
+    label()->clear();
+    bar()->setMaximum(100);
+    bar()->setValue(0);
     m_percent = 0;
     timer1()->start();
     timer2()->stop();
@@ -69,15 +68,14 @@ void Window4::PushButton1_Action()
 
 void Window4::Timer1_Action()
 {
-    auto *bar = form().control<QProgressBar>(QStringLiteral("ProgressBar1"));
     if (m_percent <= kSweepFull) {
-        bar->setValue(m_percent);
+        bar()->setValue(m_percent);
         ++m_percent;
     } else if (m_percent < kSweepEnd) {
         ++m_percent;
     } else {
         timer1()->stop();
-        bar->setValue(0);
-        form().control<QLabel>(QStringLiteral("Label4"))->setText(kLoaded);
+        bar()->setValue(0);
+        label()->setText(kLoaded);
     }
 }

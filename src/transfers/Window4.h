@@ -17,8 +17,6 @@ public:
 
     // UPDATE: starts the sending (a running sending goes on undisturbed).
     void PushButton1_Action();
-    // CANCEL.
-    void PushButton2_Action() { cancel(); }
     // One step of the sweep.
     void Timer1_Action() override;
 

@@ -6,6 +6,7 @@
 #include "midi/MidiKit.h"
 #include "app/MidiPorts.h"
 #include "support/FakeMidi.h"
+#include "support/PopupChoice.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -251,10 +252,8 @@ TEST(MidiDeviceLists, OnlyARowChosenFromTheOpenedListIsAChoice)
 
     // Opened with the keyboard, a row is chosen with the arrow keys and Return.
     midiIn->setFocus();
-    QTest::keyClick(midiIn, Qt::Key_Space);
+    openPopupAt(midiIn, 1);
     ASSERT_TRUE(midiIn->view()->isVisible());
-    QTest::keyClick(midiIn->view(), Qt::Key_Down);
-    QTest::keyClick(midiIn->view(), Qt::Key_Down);
     EXPECT_EQ(m->MidiInID, 77) << "moving in the opened list is no choice yet";
     QTest::keyClick(midiIn->view(), Qt::Key_Return);
     EXPECT_EQ(midiIn->currentIndex(), 1);

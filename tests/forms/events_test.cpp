@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "forms/SelectorText.h"
 #include "support/FakeMidi.h"
+#include "support/PopupChoice.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAbstractItemView>
@@ -245,9 +246,7 @@ TEST_F(WindowEvents, PopupMenusReportOnlyTheUsersChoice)
         EXPECT_TRUE(spy.seen.isEmpty());
         // The user opens the list and chooses the next row.
         menu->setFocus();
-        QTest::keyClick(menu, Qt::Key_Space);
-        QTest::keyClick(menu->view(), Qt::Key_Down);
-        QTest::keyClick(menu->view(), Qt::Key_Return);
+        choosePopupRow(menu, 1);
         EXPECT_EQ(menu->currentIndex(), 1);
         EXPECT_EQ(spy.seen, QStringList{QString::fromUtf8(control.row.name) + "_Change"});
     }

@@ -5,12 +5,12 @@
 // moves on, one timer period per tick.
 
 #include "app/AppFixture.h"
+#include "support/PopupChoice.h"
 #include "support/SimulatedUnit.h"
 #include "transfers/Transfers.h"
 #include "transfers/Window2.h"
 #include "transfers/Window3.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -40,13 +40,7 @@ struct TransferFixture : AppFixture {
 
     // The user chooses the first row of a port pop-up: opens its list, moves
     // to the row and takes it with Return.
-    void choose(const char *menu)
-    {
-        QComboBox *box = control<QComboBox>(menu);
-        QTest::keyClick(box, Qt::Key_Space);
-        QTest::keyClick(box->view(), Qt::Key_Down);
-        QTest::keyClick(box->view(), Qt::Key_Return);
-    }
+    void choose(const char *menu) { choosePopupRow(control<QComboBox>(menu), 0); }
     void chooseOutput() { choose("ChooseMidiOut_PopMenu"); }
     void chooseBoth()
     {

@@ -218,7 +218,7 @@ TEST_F(DataLoad, FailuresLeaveTheImageUnchanged)
         const int ticks = runToTheEnd(load, c.cancelAfterTicks < 0 ? 300 : c.cancelAfterTicks);
         if (c.cancelAfterTicks >= 0) {
             ASSERT_FALSE(load->ended()) << "after " << ticks << " ticks";
-            load->PushButton2_Action();
+            load->cancel();
             tick(load);
             EXPECT_TRUE(load->ended());
         }
