@@ -4,7 +4,9 @@
 //   BM_DumpTick             one tick of the dump dialog: a packet written, the progress shown
 //   BM_LoadTick/N           one receive tick of the load dialog that finds about N events
 //                           waiting: 79 is a tick at full MIDI speed, 390 one after half a
-//                           second without ticks, 4000 an input queue all but full (4096)
+//                           second without ticks, 4000 an input queue all but full (4096),
+//                           4400 more than it holds: the tick reads the 4096 kept events,
+//                           then the overflow, and ends the load
 //   BM_DumpOnRealTimers     the whole dump on its timers: total seconds, the spread of the
 //                           tick intervals and the time each tick takes (median, worst)
 //   BM_LoadOnRealTimers     the whole load from a unit sending at full speed: total seconds
@@ -143,7 +145,7 @@ void BM_LoadTick(benchmark::State &state)
     }
     state.counters["bytes_per_tick"] = drains ? double(bytes) / double(drains) : 0;
 }
-BENCHMARK(BM_LoadTick)->Arg(79)->Arg(390)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadTick)->Arg(79)->Arg(390)->Arg(4000)->Arg(4400)->Unit(benchmark::kMicrosecond);
 
 // Runs a transfer command and then the event loop until the transfer ends,
 // timing each tick of the working timer.

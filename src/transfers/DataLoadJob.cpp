@@ -32,17 +32,18 @@ void DataLoadJob::sendRequest()
     m_requestSent = true;
 }
 
+// Reads until the input itself says there is nothing more: a poll would say
+// 0 once the kept events are read although an overflow behind them is still
+// unreported, and until a read reports it the input loses every new event.
 // True when the input reports that its queue overflowed.
 bool DataLoadJob::drain()
 {
     MidiKitEvent event;
-    for (int n = 0; n < transfers::kLoadInputEvents && !m_assembler.full() && m_input.Poll(); ++n) {
+    for (int n = 0; n < transfers::kLoadReadsPerTick && !m_assembler.full(); ++n) {
         const std::int64_t result = m_input.Read(event);
-        if (result == 1) {
-            m_assembler.add(event.bytes());
-            continue;
-        }
-        return result == midi::kErrorBufferOverflow;
+        if (result != 1)
+            return result == midi::kErrorBufferOverflow;
+        m_assembler.add(event.bytes());
     }
     return false;
 }

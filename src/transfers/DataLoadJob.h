@@ -1,7 +1,7 @@
 #pragma once
 // DATA LOAD as a job. Its first step sends the dump request on the output;
-// every later step drains the input (at most transfers::kLoadInputEvents
-// events) into the load's own buffer. The job finishes:
+// every later step drains the input (at most transfers::kLoadReadsPerTick
+// reads) into the load's own buffer. The job finishes:
 //   - Received: at the first step that leaves the whole image (70656 bytes)
 //     in the buffer, also when cancel() came after the last bytes arrived;
 //     the bytes are then the caller's to validate;
@@ -9,8 +9,8 @@
 //     out, no request is sent);
 //   - Overflowed: when the input reports that its queue overflowed, since
 //     bytes are then lost.
-// A poll error counts as nothing to read; a read that fails ends that step's
-// drain (the next step tries again).
+// A drain reads until a read gives no event; a read that fails ends that
+// step's drain (the next step tries again).
 
 #include "data/Packet.h"
 #include "transfers/core/SysExAssembler.h"

@@ -182,35 +182,75 @@ TEST_F(MidiKitFixture, APollErrorEndsADrainAtOnce)
 }
 
 // As PortMidi: the input's queue holds exactly the events given to
-// OpenInput; events enter it when the program polls or reads, what does not
-// fit is lost, and the next read says so once before the kept events.
-TEST_F(MidiKitFixture, AnInputQueueHoldsItsSizeAndReportsAnOverflowOnce)
+// OpenInput; events enter it when the program polls or reads. An event that
+// finds it full is lost and sets the overflow flag, and every event that
+// comes while the flag is set is lost too. Poll says only whether the queue
+// holds an event; the read after the kept events reports the overflow, once,
+// and from then on events are queued again.
+TEST_F(MidiKitFixture, AnInputQueueKeepsItsSizeAndReportsAnOverflowAfterTheKeptEvents)
 {
-    std::vector<std::uint32_t> words(150);
-    for (std::size_t i = 0; i < words.size(); ++i)
-        words[i] = midi::packEventWord({0xF0, std::uint8_t(i % 128), std::uint8_t(i / 128), 0xF7});
-    for (const int size : {100, 150, 0}) { // 0: the library's own 256
-        SCOPED_TRACE(size);
+    constexpr int kOverflow = -1; // in `expected`: the read reports the overflow
+    struct Case {
+        const char *what;
+        int size;             // given to OpenInput (0: the library's own 256)
+        int first;            // events at the device when reading starts
+        int readsBeforeLater; // reads before `later` more events arrive
+        int later;
+        std::vector<int> expected; // what each read gives until one gives nothing
+    };
+    const auto run = [](int from, int to) {
+        std::vector<int> v;
+        for (int i = from; i < to; ++i)
+            v.push_back(i);
+        return v;
+    };
+    const auto join = [](std::vector<int> a, const std::vector<int> &b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<Case> cases = {
+        {"all fit", 150, 150, 0, 0, run(0, 150)},
+        {"the library's own size fits them", 0, 150, 0, 0, run(0, 150)},
+        {"the overflow comes after the kept events", 100, 150, 0, 0, join(run(0, 100), {kOverflow})},
+        {"events that come while the flag is set are lost", 100, 150, 50, 20, join(run(0, 100), {kOverflow})},
+        {"after the report events are queued again", 100, 150, 101, 20,
+         join(join(run(0, 100), {kOverflow}), run(150, 170))},
+    };
+    const auto word = [](int i) {
+        return midi::packEventWord({0xF0, std::uint8_t(i % 128), std::uint8_t(i / 128), 0xF7});
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         FakeMidiBackend system({FakeDevice{"in", true, false}});
         MidiKit k(system);
         MidiKitStream in(k);
-        ASSERT_EQ(in.OpenInput(0, size), 0);
-        system.wire(0).input.assign(words.begin(), words.end());
+        ASSERT_EQ(in.OpenInput(0, c.size), 0);
+        for (int i = 0; i < c.first; ++i)
+            system.wire(0).input.push_back(word(i));
 
-        std::vector<std::int64_t> results;
-        std::vector<std::uint32_t> got;
+        std::vector<int> got;
         MidiKitEvent event;
-        while (in.Poll()) {
-            results.push_back(in.Read(event));
-            if (results.back() == 1)
-                got.push_back(midi::packEventWord(event.bytes()));
+        for (int reads = 0; reads < 1000; ++reads) {
+            if (reads == c.readsBeforeLater)
+                for (int i = c.first; i < c.first + c.later; ++i)
+                    system.wire(0).input.push_back(word(i));
+            const bool polled = in.Poll();
+            const std::int64_t r = in.Read(event);
+            if (polled) {
+                EXPECT_EQ(r, 1) << "poll said an event waits";
+            }
+            if (r == midi::kErrorBufferOverflow) {
+                EXPECT_FALSE(polled) << "poll counted the overflow as an event";
+                got.push_back(kOverflow);
+            } else if (r == 1) {
+                const auto b = event.bytes();
+                got.push_back(b[1] + 128 * b[2]);
+            } else {
+                EXPECT_EQ(r, 0);
+                break;
+            }
         }
-        const bool overflows = size == 100;
-        EXPECT_EQ(std::count(results.begin(), results.end(), midi::kErrorBufferOverflow), overflows ? 1 : 0);
-        if (overflows) {
-            EXPECT_EQ(results.front(), midi::kErrorBufferOverflow);
-        }
-        EXPECT_EQ(got, std::vector<std::uint32_t>(words.begin(), words.begin() + (overflows ? 100 : 150)));
+        EXPECT_EQ(got, c.expected);
     }
 }
 

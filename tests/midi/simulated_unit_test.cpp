@@ -316,17 +316,16 @@ TEST_F(UnitFixture, AtWireSpeedTheAnswerTakesItsWireTimeAndWaitsForNoOne)
     EXPECT_EQ(round().size(), 79u);
 
     // Half a second unread: some 390 events arrive, and the input opened
-    // with room for 100 keeps 100 of them.
+    // with room for 100 keeps 100 of them; the read after them says the
+    // rest was lost.
     clock.advance(500ms);
     MidiKitEvent event;
-    int kept = 0, overflows = 0;
-    while (in.Poll()) {
-        const auto r = in.Read(event);
-        kept += r == 1;
-        overflows += r == midi::kErrorBufferOverflow;
-    }
+    int kept = 0;
+    std::int64_t r = 0;
+    while ((r = in.Read(event)) == 1)
+        ++kept;
     EXPECT_EQ(kept, 100);
-    EXPECT_EQ(overflows, 1);
+    EXPECT_EQ(r, midi::kErrorBufferOverflow);
 
     clock.advance(30s);
     EXPECT_FALSE(receiveAll().empty());

@@ -51,38 +51,44 @@ public:
     }
 
     // As the library, poll and read first take into the stream's queue what
-    // has arrived at the device (see intake()).
+    // has arrived at the device (see intake()). Poll says only whether the
+    // queue holds an event: an overflow not yet reported does not count.
     int poll() override
     {
         FakeMidiBackend *b = live();
         if (!b || !m_input)
             return midi::kErrorNotOpen;
-        const bool waiting = !m_ready.empty() || m_overflow;
-        if (m_farEndIdle) {
-            m_farEndIdle = waiting; // the poll that finds the queue empty reports the far end's "nothing"
-            return waiting ? 1 : 0;
+        if (m_farEndIdle) { // the poll that finds the queue empty reports the far end's "nothing"
+            m_farEndIdle = !m_ready.empty();
+            return m_ready.empty() ? 0 : 1;
         }
         const int p = intake(b->endpoint(m_id));
-        return !m_ready.empty() || m_overflow ? 1 : p;
+        return !m_ready.empty() ? 1 : p;
     }
 
+    // The kept events come first; the read that reaches the overflow behind
+    // them reports it (and would drop what it had taken in the same call,
+    // which with one event a call is nothing) and clears it, so that events
+    // are queued again from then on.
     int read(std::uint32_t &word) override
     {
         FakeMidiBackend *b = live();
         if (!b || !m_input)
             return midi::kErrorNotOpen;
-        if (m_ready.empty() && !m_overflow && m_readError == 1) {
-            m_farEndIdle = false;
-            intake(b->endpoint(m_id));
-        }
-        if (m_overflow) {
-            m_overflow = false;
-            return midi::kErrorBufferOverflow;
+        if (m_ready.empty()) {
+            if (m_farEndIdle)
+                m_farEndIdle = false; // the far end's "nothing" is this read's answer
+            else if (m_readError == 1)
+                intake(b->endpoint(m_id));
         }
         if (!m_ready.empty()) {
             word = m_ready.front();
             m_ready.pop_front();
             return 1;
+        }
+        if (m_overflow) {
+            m_overflow = false;
+            return midi::kErrorBufferOverflow;
         }
         return m_readError != 1 ? std::exchange(m_readError, 1) : 0; // a failure at the far end, once
     }
@@ -104,10 +110,11 @@ private:
 
     // Takes everything that has arrived at the far end into the stream's
     // queue, until the far end says nothing more waits. With events queued,
-    // the stream remembers that "nothing", and the next poll that finds the
-    // queue empty reports it without asking again: a far end that answers in
-    // rounds gives one round per drain. A read that fails there stops the
-    // intake; the next read that finds the queue empty reports its result.
+    // the stream remembers that "nothing", and the next poll or read that
+    // finds the queue empty reports it without asking again: a far end that
+    // answers in rounds gives one round per drain. A read that fails there
+    // stops the intake; the next read that finds the queue empty reports its
+    // result.
     // Gives the far end's last poll result.
     int intake(FakeMidiEndpoint &ep)
     {
@@ -127,10 +134,13 @@ private:
         return 0;
     }
 
-    // The stream's queue holds m_capacity events; what does not fit is lost,
-    // and the next read reports the overflow.
+    // The stream's queue holds m_capacity events. An event that finds it
+    // full is lost and sets the overflow flag; while the flag is set, every
+    // event is lost, until a read reaches the overflow and reports it.
     void enqueue(std::uint32_t word)
     {
+        if (m_overflow)
+            return;
         if (m_ready.size() >= m_capacity) {
             m_overflow = true;
             return;
@@ -213,7 +223,7 @@ private:
     SysExWordPacker m_packer; // System Exclusive bytes not yet delivered
     std::size_t m_capacity;
     std::deque<std::uint32_t> m_ready; // the stream's queue: events the input delivers next
-    bool m_overflow = false;           // events were lost; the next read says so
+    bool m_overflow = false;           // events were lost; the read after the kept events says so
     bool m_farEndIdle = false;         // the last intake found nothing more at the far end
     int m_readError = 1;               // a failed read at the far end, not yet reported (1: none)
 };

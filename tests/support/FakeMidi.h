@@ -6,9 +6,13 @@
 //
 // Like PortMidi on Linux, an input stream has a queue of exactly the number
 // of events given to OpenInput (256 for 0 or less). Events enter it from the
-// device only while the program polls or reads; what does not fit is lost,
-// and the next read returns kErrorBufferOverflow (once), then the events that
-// were kept. The device side holds what has arrived until then, however long.
+// device only while the program polls or reads. An event that finds the
+// queue full is lost and sets the queue's overflow flag; while the flag is
+// set every later event is lost too. Poll says only whether the queue holds
+// an event, so it says 0 once the kept events are read although the overflow
+// is unreported; the read that comes after the kept events returns
+// kErrorBufferOverflow (once) and clears the flag. The device side holds what
+// has arrived until the program polls or reads, however long.
 //
 // Like PortMidi, an input applies its filter (PortMidi's filter bits; on
 // open only active sensing is filtered) to the events it delivers: whole

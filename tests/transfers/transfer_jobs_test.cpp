@@ -182,34 +182,53 @@ TEST_F(LoadJob, SendsTheRequestFirstThenCollectsTheWholeAnswer)
     EXPECT_EQ(unit.dumpRequests, 1);
 }
 
-TEST_F(LoadJob, AGuiStallOfHalfASecondLosesNothing)
+// The unit sends on while no tick runs (the GUI stalled), some 780 events
+// a second, and the input's queue keeps what fits. A stall the queue covers
+// loses nothing; a longer one ends the load at the next tick, which reads
+// every kept event before the overflow behind them is reported.
+TEST_F(LoadJob, AStallLosesNothingUnlessItOutlastsTheQueue)
 {
-    DataLoadJob job(in, out);
-    job.step();
-    for (int i = 0; i < 50; ++i)
-        tick(job);
-    tick(job, 500ms); // the unit keeps sending while no tick runs
-    run(job);
-    EXPECT_EQ(job.outcome(), Outcome::Received);
-    expectDoneAtTheTickAfterTheLastByte();
-    EXPECT_EQ(received(job), unit.serialisedImage());
-}
-
-// With room for only 100 events, as the input was opened before, the same
-// stall overflows the queue: the load ends and says so.
-TEST_F(LoadJob, AQueueOverflowEndsTheLoad)
-{
-    in.Close();
-    openInput(100);
-    DataLoadJob job(in, out);
-    job.step();
-    for (int i = 0; i < 50; ++i)
-        tick(job);
-    EXPECT_FALSE(job.finished());
-    tick(job, 500ms);
-    EXPECT_TRUE(job.finished());
-    EXPECT_EQ(job.outcome(), Outcome::Overflowed);
-    EXPECT_LT(job.received().size(), std::size_t(varlox::kImageSize));
+    // A packet is 35 events: 34 of four bytes, the last of two.
+    const auto bytesIn = [](std::size_t events) { return events / 35 * 138 + events % 35 * 4; };
+    const auto eventsIn = [](std::size_t bytes) { return bytes / 138 * 35 + bytes % 138 / 4; };
+    struct Case {
+        const char *what;
+        int queue; // events the input was opened for
+        std::chrono::nanoseconds stall;
+        Outcome outcome;
+    };
+    const std::vector<Case> cases = {
+        {"half a second", transfers::kLoadInputEvents, 500ms, Outcome::Received},
+        {"five seconds, just under what the queue holds", transfers::kLoadInputEvents, 5s, Outcome::Received},
+        {"five and a half seconds, more than it holds", transfers::kLoadInputEvents, 5500ms, Outcome::Overflowed},
+        {"half a second with room for 100 events", 100, 500ms, Outcome::Overflowed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        in.Close();
+        openInput(c.queue);
+        DataLoadJob job(in, out);
+        job.step();
+        for (int i = 0; i < 50; ++i)
+            tick(job);
+        ASSERT_FALSE(job.finished());
+        const std::size_t before = job.received().size();
+        tick(job, c.stall);
+        if (c.outcome == Outcome::Overflowed) {
+            EXPECT_TRUE(job.finished());
+            EXPECT_EQ(job.outcome(), Outcome::Overflowed);
+            EXPECT_EQ(job.received().size(), bytesIn(eventsIn(before) + std::size_t(c.queue)));
+            Bytes image = unit.serialisedImage();
+            image.resize(job.received().size());
+            EXPECT_EQ(received(job), image); // every kept event, in order
+        } else {
+            run(job);
+            EXPECT_EQ(job.outcome(), Outcome::Received);
+            expectDoneAtTheTickAfterTheLastByte();
+            EXPECT_EQ(received(job), unit.serialisedImage());
+        }
+        clock.advance(60s); // the rest of the answer goes by; the next load opens its own input
+    }
 }
 
 TEST_F(LoadJob, EndsOnCancelAtTheNextTick)

@@ -32,10 +32,12 @@
 namespace transfers {
 
 // The input of a load is opened with room for this many events (about 5 s of
-// a full-speed dump at some 780 events a second), and one tick reads at most
-// this many: a tick can empty a full queue, and a stream that never stops
-// cannot hold the GUI thread.
+// a full-speed dump at some 780 events a second).
 inline constexpr int kLoadInputEvents = 4096;
+// One tick reads at most this many times: a tick can empty a full queue and
+// take the overflow report behind it, and a stream that never stops cannot
+// hold the GUI thread.
+inline constexpr int kLoadReadsPerTick = kLoadInputEvents + 1;
 
 // The bar's maximum; it is full from 505 * 133 bytes on.
 inline constexpr int kLoadBarMaximum = 505;
