@@ -1,8 +1,8 @@
 // DATA LOAD's input: any four-byte events from outside go through the byte
 // assembler into the load's own buffer, as the load's ticks hand them over.
 // Checked: nothing is stored past the buffer; what is stored is System
-// Exclusive bytes only, each message from its F0 with data bytes below 128
-// and at most one F7, which ends it; the progress stays within its bar.
+// Exclusive messages only, each from its F0 up to the F7 that ends it, with
+// no real-time byte; the progress stays within its bar.
 #include "FuzzSupport.h"
 
 #include "data/Packet.h"
@@ -36,17 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t k = capacity; k < capacity + kGuard; ++k)
         require(storage[k] == 0xAA); // nothing past the buffer
 
-    // The bytes stored form System Exclusive messages, one after another.
+    // The bytes stored form System Exclusive messages, one after another:
+    // each begins with F0 and ends at its first F7; no real-time byte is
+    // stored.
     bool inMessage = false;
     for (std::uint8_t b : assembler.bytes()) {
-        if (b == varlox::kSysExStart) {
-            inMessage = true;
-        } else {
-            require(inMessage);
-            require(b < 0x80 || b == varlox::kSysExEnd);
-            if (b == varlox::kSysExEnd)
-                inMessage = false;
-        }
+        require(b < 0xF8);
+        if (!inMessage)
+            require(b == varlox::kSysExStart);
+        inMessage = b != varlox::kSysExEnd;
     }
     return 0;
 }

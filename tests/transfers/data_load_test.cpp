@@ -200,6 +200,12 @@ TEST_F(DataLoad, FailuresLeaveTheImageUnchanged)
         {"a corrupted packet", [](auto &m) { m.corruptPacket = 400; }, -1, invalid},
         {"a packet number out of place", [](auto &m) { m.corruptPacket = 3; m.corruptAt = 8; m.corruptValue = 9; }, -1, invalid},
         {"the request echoed", [](auto &m) { m.echoRequest = true; }, -1, invalid},
+        // Inside a message only its F7 is looked for: a damaged answer still
+        // comes to its full length and is refused, not waited for.
+        {"a status byte inside a packet",
+         [](auto &m) { m.corruptPacket = 200; m.corruptAt = 70; m.corruptValue = 0x90; }, -1, invalid},
+        {"a second F0 inside a packet",
+         [](auto &m) { m.corruptPacket = 511; m.corruptAt = 33; m.corruptValue = 0xF0; }, -1, invalid},
         {"a partial answer, then CANCEL", [](auto &m) { m.stopAfterBytes = 30000; }, 150, {}},
         {"a stall, then CANCEL", [](auto &m) { m.stopAfterBytes = 138 * 300; }, 280, {}},
         {"poll true while every read fails, then CANCEL",
@@ -215,8 +221,12 @@ TEST_F(DataLoad, FailuresLeaveTheImageUnchanged)
         Window3 *load = startLoad();
         ASSERT_NE(load, nullptr);
         request(load);
+        const auto wireTime = unit.lastArrival() - clock.now;
         const int ticks = runToTheEnd(load, c.cancelAfterTicks < 0 ? 300 : c.cancelAfterTicks);
-        if (c.cancelAfterTicks >= 0) {
+        if (c.cancelAfterTicks < 0) { // it ends by itself at the tick after the last byte
+            EXPECT_TRUE(load->ended());
+            EXPECT_LE(ticks, (wireTime + 99ms) / 100ms);
+        } else {
             ASSERT_FALSE(load->ended()) << "after " << ticks << " ticks";
             load->cancel();
             tick(load);

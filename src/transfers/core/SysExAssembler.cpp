@@ -6,28 +6,20 @@ namespace transfers {
 
 namespace {
 constexpr std::uint8_t kFirstRealTime = 0xF8;
-constexpr std::uint8_t kFirstStatus = 0x80;
 } // namespace
 
 void SysExAssembler::add(const midi::EventBytes &event)
 {
     if (event[0] >= kFirstRealTime || (!m_inMessage && event[0] != varlox::kSysExStart))
         return;
+    m_inMessage = true;
     for (const std::uint8_t b : event) {
-        if (b == varlox::kSysExStart) {
-            m_inMessage = true;
-            store(b);
-        } else if (!m_inMessage || b >= kFirstRealTime) {
-            continue; // after the message's end, or real-time amid it
-        } else if (b == varlox::kSysExEnd) {
-            store(b);
+        if (b >= kFirstRealTime)
+            continue; // real-time amid the message
+        store(b);
+        if (b == varlox::kSysExEnd) {
             m_inMessage = false;
             return; // the rest of the event is padding
-        } else if (b >= kFirstStatus) {
-            m_inMessage = false; // broken off
-            return;
-        } else {
-            store(b);
         }
     }
 }

@@ -8,17 +8,17 @@
 // any number of ticks. Rules, byte by byte:
 //   - no message under way: an event that does not start with F0 is dropped
 //     whole;
-//   - F0 starts a message and is stored;
-//   - inside a message a data byte (below 80h) is stored;
-//   - F7 is stored and ends the message; the event's bytes after it are
-//     dropped (the library pads the last event of a message);
+//   - F0 starts a message;
+//   - inside a message every byte is stored, whatever it is, up to and
+//     including the F7 that ends it; the event's bytes after the F7 are
+//     dropped (the library pads the last event of a message). Only F7 is
+//     looked for: an F0 or another status byte inside a message is stored
+//     like a data byte, so a damaged answer still comes to its full length
+//     and is then refused by validation instead of being waited for;
 //   - a real-time byte (F8..FF) may come between any two bytes on the wire
 //     and is no part of the message: inside an event it is skipped and the
 //     message goes on; an event that starts with one is a real-time message
-//     of its own and is dropped whole;
-//   - any other status byte inside a message means the message was broken
-//     off (its F7 was lost): it ends the message and is not stored, except
-//     F0, which starts the next message.
+//     of its own and is dropped whole.
 // Nothing is ever stored past the end of the buffer: once it is full, every
 // further byte is dropped.
 
