@@ -1,8 +1,9 @@
 // A firmware file from outside: any bytes through the splitter that fills the
 // firmware buffers. Checked: a refusal carries a reason and no message; an
 // accepted split holds only whole messages within the buffers' bounds, each
-// from its F0 through its only F7 as the MIDI output takes them, with zero
-// bytes after it, and the end message (if any) last.
+// from its F0 through its F7 with only data bytes between them, as the MIDI
+// output sends them unchanged, with zero bytes after it, and the end message
+// (if any) last.
 #include "FuzzSupport.h"
 
 #include "transfers/core/FirmwareSplitter.h"
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::int64_t end = msgs.ends[k];
         require(end >= 1 && end < std::int64_t(row.size()));
         require(row[0] == 0xF0 && row[std::size_t(end)] == 0xF7);
-        require(std::count(row.begin(), row.begin() + end, std::uint8_t(0xF7)) == 0);
+        require(std::all_of(row.begin() + 1, row.begin() + end, [](std::uint8_t b) { return b < 0x80; }));
         require(std::all_of(row.begin() + end + 1, row.end(), [](std::uint8_t b) { return b == 0; }));
         sent += std::size_t(end) + 1;
     }

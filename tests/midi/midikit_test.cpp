@@ -93,6 +93,36 @@ TEST_F(MidiKitFixture, AMessageWithBytesBeforeItsF0NeverReachesTheDevice)
     EXPECT_EQ(backend.writes[1].result, 0);
 }
 
+// Inside a message PortMidi stops at a status byte (a second F0 too) with
+// bad data, the bytes before it gone out without an F7, and puts a
+// real-time byte on the wire twice: such a message never arrives as written.
+TEST_F(MidiKitFixture, AMessageWithAByteOf80HexOrMoreInsideArrivesBroken)
+{
+    struct Case {
+        const char *what;
+        Bytes written;
+        Bytes onTheWire;
+        std::int64_t result;
+    };
+    const std::vector<Case> cases = {
+        {"data bytes only", {0xF0, 0x01, 0x02, 0xF7}, {0xF0, 0x01, 0x02, 0xF7}, 0},
+        {"a status byte", {0xF0, 0x01, 0x02, 0x03, 0x90, 0x05, 0x06, 0xF7}, {0xF0, 0x01, 0x02, 0x03},
+         midi::kErrorBadData},
+        {"a second F0", {0xF0, 0x01, 0xF0, 0x02, 0xF7}, {0xF0, 0x01}, midi::kErrorBadData},
+        {"a real-time byte", {0xF0, 0x01, 0x02, 0x03, 0xF8, 0x05, 0xF7},
+         {0xF0, 0x01, 0x02, 0x03, 0xF8, 0xF8, 0x05, 0xF7}, 0},
+    };
+    MidiKitStream out(kit);
+    ASSERT_EQ(out.OpenOutput(0, 10000, 0), 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(out.WriteSysEx(0, midi::makeSendBuffer(c.written)), c.result);
+        EXPECT_EQ(backend.wire(0).messages.back(), c.onTheWire);
+        EXPECT_EQ(backend.writes.back().message, c.written);
+        EXPECT_EQ(backend.writes.back().result, c.result);
+    }
+}
+
 TEST_F(MidiKitFixture, StreamsOfTheWrongKindOrClosedDoNothing)
 {
     MidiKitStream in(kit), out(kit), never(kit);

@@ -41,12 +41,30 @@ public:
             return midi::kErrorNotOpen;
         // As the library: it sends from an F0 up to the first F7 and knows
         // no length; anything else is refused and nothing goes out.
-        const bool whole = !message.empty() && message.front() == varlox::kSysExStart &&
-                           midi::sysExLength(message) == message.size();
-        const int result = whole ? b->writeResult : midi::kErrorBadData;
+        const bool framed = !message.empty() && message.front() == varlox::kSysExStart &&
+                            midi::sysExLength(message) == message.size();
+        if (!framed) {
+            b->writes.push_back({m_id, {message.begin(), message.end()}, midi::kErrorBadData});
+            return midi::kErrorBadData;
+        }
+        // Inside the message the library stops at a status byte (a second
+        // F0 included) with bad data, what went before having gone out
+        // without an F7, and sends a real-time byte twice.
+        std::vector<std::uint8_t> wire{message.front()};
+        int result = b->writeResult;
+        for (const std::uint8_t byte : message.subspan(1)) {
+            if (byte >= 0xF8) {
+                wire.insert(wire.end(), {byte, byte});
+                continue;
+            }
+            if (byte >= 0x80 && byte != varlox::kSysExEnd) {
+                result = midi::kErrorBadData;
+                break;
+            }
+            wire.push_back(byte);
+        }
         b->writes.push_back({m_id, {message.begin(), message.end()}, result});
-        if (whole)
-            b->endpoint(m_id).receive(message);
+        b->endpoint(m_id).receive(wire);
         return result;
     }
 

@@ -20,7 +20,11 @@
 // when the System Exclusive bit is set, and filtered real-time bytes inside
 // the four-byte words of System Exclusive data, whose other bytes then close
 // up. An output takes a System Exclusive write only from an F0 through its
-// only F7, as the library sends it; anything else is refused (bad data).
+// first F7, as the library sends it; anything else is refused (bad data) and
+// nothing goes out. As the library, it stops at a status byte inside the
+// message (a second F0 included) with bad data, the bytes before it having
+// gone out without an F7, and puts a real-time byte inside it on the wire
+// twice: the far end gets what went on the wire.
 
 #include "midi/MidiBackend.h"
 #include "midi/core/SysEx.h"
@@ -58,7 +62,8 @@ private:
 class FakeMidiEndpoint {
 public:
     virtual ~FakeMidiEndpoint() = default;
-    // The program wrote this System Exclusive message (F0 ... F7) to the device.
+    // What one System Exclusive write of the program put on the wire: the
+    // message (F0 ... F7) as written, unless the library broke it (see above).
     virtual void receive(std::span<const std::uint8_t> message) = 0;
     // As PortMidi's poll and read of an input on the device (raw results).
     virtual int poll() = 0;
@@ -71,7 +76,7 @@ public:
 // The default endpoint: records what was written and plays queued words.
 class FakeWire : public FakeMidiEndpoint {
 public:
-    std::vector<std::vector<std::uint8_t>> messages; // written by the program, in order
+    std::vector<std::vector<std::uint8_t>> messages; // what the program's writes put on the wire, in order
     std::deque<std::uint32_t> input;                 // words still to be read
     int pollResult = 0; // non-zero: poll returns this (e.g. an error) while words wait
     int readResult = 1; // not 1: every read fails with this and takes nothing
@@ -108,7 +113,9 @@ public:
         std::vector<std::uint8_t> message;
         int result;
     };
-    std::vector<Write> writes; // every System Exclusive write on an output, in order, refusals included
+    // Every System Exclusive write on an output as the program made it, in
+    // order, refusals included.
+    std::vector<Write> writes;
 
     // The default endpoint of a device, and the replacement of it.
     FakeWire &wire(int id);

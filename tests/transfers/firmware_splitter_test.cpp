@@ -78,6 +78,9 @@ std::vector<SplitCase> splitCases()
     // "0" at 13 and the F7 at 14; then the shortest possible end message.
     Bytes endAt14 = message(15, 7);
     endAt14[13] = '0';
+    // A status byte inside a message: the library would cut it there.
+    Bytes broken = message(20, 8);
+    broken[9] = 0x90;
     // The end message as the last of as many messages as can be sent.
     std::vector<Bytes> upToEnd(100000, tiny);
     upToEnd.push_back(end);
@@ -102,6 +105,10 @@ std::vector<SplitCase> splitCases()
         {"ShortMessageNeverReadsTheNextMessage", join({shortFirst, next, a}), Status::Ok, {shortFirst, next, a}},
         {"EndTestCountsFromTheF0", join({{0x00}, shifted, a}), Status::Ok, {shifted, a}, false, 1},
         {"EndMessageAfterStrayBytes", join({{0x00, 0x00}, end, a}), Status::Ok, {end}, true, 2},
+        {"BrokenMessageRefused", join({a, broken, b}), Status::BrokenMessage, {}},
+        {"BytesOf80HexOrMoreBetweenMessagesAreStray", join({a, {0x90, 0xF8, 0x01}, b}), Status::Ok, {a, b}, false, 3},
+        {"BrokenTrailingBytesAreNotSent", join({a, {0xF0, 0x01, 0x90, 0x02}}), Status::Ok, {a}, false, 0, 4},
+        {"NothingAfterTheEndMessageIsLookedAt", join({a, end, broken}), Status::Ok, {a, end}, true},
         {"F7AtPosition14IsNoEnd", join({endAt14, endMessage(16), a}), Status::Ok, {endAt14, endMessage(16)}, true},
     };
 }
@@ -139,6 +146,13 @@ TEST(FirmwareSplitReasons, SayWhichMessageAndWhichLimit)
 
     const FirmwareSplit tooMany = splitFirmware(repeat({0xF0, 0xF7}, 100002));
     EXPECT_NE(tooMany.error.find("100001"), std::string::npos) << tooMany.error;
+
+    Bytes broken = message(20);
+    broken[6] = 0xF8;
+    const FirmwareSplit realTime = splitFirmware(join({message(20), {0x00}, broken}));
+    EXPECT_NE(realTime.error.find("message 2 (from byte 21 of the file)"), std::string::npos) << realTime.error;
+    EXPECT_NE(realTime.error.find("byte 27 of the file is F8 hex, a real-time byte"), std::string::npos)
+        << realTime.error;
 
     const FirmwareSplit none = splitFirmware({});
     EXPECT_NE(none.error.find("no complete System Exclusive message"), std::string::npos) << none.error;

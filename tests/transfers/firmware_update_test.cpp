@@ -229,6 +229,72 @@ TEST_F(FirmwareUpdate, RefusalsLeaveNothingOpen)
     EXPECT_TRUE(unit.received.empty());
 }
 
+// A byte of 80 hex or more between a message's F0 and its F7 would reach
+// the unit cut or changed: the whole file is refused before anything opens,
+// with the file, the message and the byte's place in the file named. Such
+// bytes between messages are no part of any message and change nothing.
+TEST_F(FirmwareUpdate, ABrokenMessageRefusesTheWholeFile)
+{
+    const Bytes lead = {0x0D, 0x0A};
+    const std::vector<Bytes> good = {message(20, 1), message(30, 2), message(25, 3), message(18, 4), message(22, 5)};
+    constexpr std::size_t kAt = 6; // the broken byte's place in its message
+    struct Kind {
+        std::uint8_t byte;
+        const char *name;
+    };
+    const Kind kinds[] = {{0x90, "a status byte"}, {0xF0, "a second F0"}, {0xF8, "a real-time byte"}};
+    chooseOutput();
+    for (const Kind &kind : kinds) {
+        for (const std::size_t k : {std::size_t(0), std::size_t(2), std::size_t(4)}) { // first, middle, last
+            SCOPED_TRACE(std::string(kind.name) + " in message " + std::to_string(k + 1));
+            std::vector<Bytes> messages = good;
+            messages[k][kAt] = kind.byte;
+            Bytes file = lead;
+            std::size_t start = 0;
+            for (std::size_t i = 0; i < messages.size(); ++i) {
+                if (i == k)
+                    start = file.size();
+                file.insert(file.end(), messages[i].begin(), messages[i].end());
+            }
+            const QString path = writeFile("broken.syx", file);
+            prompts->clear();
+            const std::size_t opens = midi->openCalls.size();
+            const std::int64_t line = mod().FirmwareLine;
+            prompts->file(path);
+            app->_FileUpdate_Action();
+
+            ASSERT_EQ(prompts->texts().size(), 1);
+            const QString text = prompts->texts()[0];
+            const QString hex = QString::number(kind.byte, 16).toUpper();
+            for (const QString &part :
+                 {"Cannot use the firmware file \"" + path + "\"",
+                  QString("message %1 (from byte %2 of the file) is broken").arg(k + 1).arg(start),
+                  QString("byte %1 of the file is %2 hex, %3, before").arg(start + kAt).arg(hex, kind.name)})
+                EXPECT_TRUE(text.contains(part)) << text.toStdString() << "\n lacks: " << part.toStdString();
+            EXPECT_EQ(midi->openCalls.size(), opens); // no port
+            EXPECT_EQ(mod().FirmwareLine, line);     // the buffers as they were
+            expectNothingLeft();                     // no dialog
+        }
+    }
+    EXPECT_TRUE(unit.received.empty());
+    EXPECT_TRUE(midi->writes.empty());
+
+    // The same bytes between the messages are dropped, and the file goes out
+    // byte-equal.
+    prompts->clear();
+    const Bytes between[] = {{0x90, 0xF8, 0x01}, {0xFE, 0x02, 0xB0}};
+    Window4 *update = startUpdate(
+        writeFile("good.syx", join({lead, good[0], between[0], good[1], between[1], good[2], good[3], good[4]})));
+    ASSERT_NE(update, nullptr);
+    clickUpdate(update);
+    for (int tick = 0; tick < 10 && !update->ended(); ++tick)
+        update->Timer2_Action();
+    expectNothingLeft();
+    EXPECT_EQ(unit.firmware, good);
+    for (const auto &write : midi->writes)
+        EXPECT_EQ(write.result, 0);
+}
+
 // One transfer at a time: while any transfer dialog is open, DUMP, LOAD and
 // Update Firmware bring it forward and ask, open and send nothing.
 TEST_F(FirmwareUpdate, NoSecondTransferWhileADialogIsOpen)

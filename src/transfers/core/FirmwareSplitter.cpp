@@ -27,6 +27,27 @@ const Byte *findByte(const Byte *from, const Byte *to, Byte b)
     return hit ? static_cast<const Byte *>(hit) : to;
 }
 
+// First byte of 80 hex or more in [from, to), or `to`: the F7 that ends a
+// message, or a byte that has no place inside one.
+const Byte *findStatusByte(const Byte *from, const Byte *to)
+{
+    return std::find_if(from, to, [](Byte b) { return b >= 0x80; });
+}
+
+// What a byte of 80 hex or more inside a message is.
+std::string kindOf(Byte b)
+{
+    if (b == varlox::kSysExStart)
+        return "a second F0";
+    return b >= 0xF8 ? "a real-time byte" : "a status byte";
+}
+
+std::string hex(Byte b)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    return {digits[b >> 4], digits[b & 0xF]};
+}
+
 // Only the message's own bytes count: a message too short to hold both
 // positions is never the end message.
 bool isEndMessage(std::span<const Byte> message)
@@ -52,8 +73,10 @@ struct Walk {
     bool endMessage = false;
     std::size_t strayBytes = 0;
     std::size_t trailingBytes = 0;
-    std::size_t refusedAt = 0;     // MessageTooLong: where the message starts in the file
+    std::size_t refusedAt = 0;     // MessageTooLong, BrokenMessage: where the message starts in the file
     std::size_t refusedLength = 0; // MessageTooLong: its length
+    std::size_t brokenAt = 0;      // BrokenMessage: where the byte that breaks it stands in the file
+    Byte brokenByte = 0;           // BrokenMessage: that byte
 };
 
 // Walks the file's messages in order, handing each to `take`, until the end
@@ -68,7 +91,9 @@ Walk walkMessages(std::span<const Byte> file, Take &&take)
     const Byte *pos = begin;
     while (pos < end) {
         const Byte *const start = findByte(pos, end, varlox::kSysExStart);
-        const Byte *const last = start == end ? end : findByte(start + 1, end, varlox::kSysExEnd);
+        const Byte *const stop = start == end ? end : findStatusByte(start + 1, end);
+        const Byte *const last =
+            stop == end || *stop == varlox::kSysExEnd ? stop : findByte(stop, end, varlox::kSysExEnd);
         if (last == end) {
             // No complete message is left. Runs up to the last F7 are stray;
             // what follows it is an unfinished message.
@@ -77,6 +102,15 @@ Walk walkMessages(std::span<const Byte> file, Take &&take)
             const Byte *const after = lastEnd == rest ? pos : lastEnd.base();
             w.strayBytes += static_cast<std::size_t>(after - pos);
             w.trailingBytes = static_cast<std::size_t>(end - after);
+            break;
+        }
+        if (stop != last) {
+            // The library would cut such a message at that byte or change it
+            // on the wire: it must not go out at all.
+            w.status = FirmwareSplit::Status::BrokenMessage;
+            w.refusedAt = static_cast<std::size_t>(start - begin);
+            w.brokenAt = static_cast<std::size_t>(stop - begin);
+            w.brokenByte = *stop;
             break;
         }
         const std::span<const Byte> message(start, static_cast<std::size_t>(last - start) + 1);
@@ -113,6 +147,12 @@ std::string reason(const Walk &w)
                " of the file) is " + std::to_string(w.refusedLength) +
                " bytes long; a firmware message may hold at most " + std::to_string(kFirmwareMaxMessageBytes) +
                " bytes";
+    case FirmwareSplit::Status::BrokenMessage:
+        return "message " + std::to_string(w.messages + 1) + " (from byte " + std::to_string(w.refusedAt) +
+               " of the file) is broken: byte " + std::to_string(w.brokenAt) + " of the file is " +
+               hex(w.brokenByte) + " hex, " + kindOf(w.brokenByte) +
+               ", before the message's F7. Between its F0 and its F7 a firmware message may hold only bytes "
+               "below 80 hex; a broken one would not reach the unit as it stands in the file";
     case FirmwareSplit::Status::TooManyMessages:
         return "it holds more than " + std::to_string(kFirmwareMaxMessages) + " messages; at most " +
                std::to_string(kFirmwareMaxMessages) + " can be sent";

@@ -14,7 +14,12 @@
 //
 // The split builds a fresh value, sized to the file, and refuses a file
 // beyond the firmware buffers' bounds (kFirmwareMaxMessages messages of at
-// most kFirmwareMaxMessageBytes bytes) or one without any complete message.
+// most kFirmwareMaxMessageBytes bytes), one without any complete message,
+// and one with a broken message: a second F0, a status byte or a real-time
+// byte between a message's F0 and its F7. The MIDI library stops at such a
+// status byte and leaves the message without its F7, and does not pass a
+// real-time byte inside a message through unchanged, so the unit would get
+// a damaged firmware.
 // Only a file that was split whole is stored into Module1, so a refused file
 // leaves the firmware buffers as they were.
 
@@ -55,6 +60,7 @@ struct FirmwareSplit {
         Ok,              ///< `messages` holds at least one message
         NoMessage,       ///< no complete message (F0 through F7) at all
         MessageTooLong,  ///< a message is longer than kFirmwareMaxMessageBytes
+        BrokenMessage,   ///< a byte of 80 hex or more stands between a message's F0 and its F7
         TooManyMessages, ///< more than kFirmwareMaxMessages messages before the end message
         NotFound,        ///< (reading) no file of that name: nothing to report
         FileTooLarge,    ///< (reading) longer than kFirmwareMaxFileBytes; nothing was read
