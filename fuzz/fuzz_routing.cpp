@@ -3,8 +3,10 @@
 // and then the user's actions all come from the input.
 // Checked: every cell shows a picture of its kind; an edit writes only
 // bytes 8-15 and 20-27, each below 128; an order that was well formed stays
-// well formed, and one that was not is never rewritten; a refusal leaves the
-// record and the selection as they were.
+// well formed; a refusal leaves the record and the selection as they were,
+// and an accepted edit leaves the selection on a loop of the order. The
+// model reads its arrays with bounds checks, so a step outside them ends
+// the run.
 #include "FuzzSupport.h"
 
 #include "data/Records.h"
@@ -77,10 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (message != routing::Message::None) {
             require(record == before);
             require(model.selectedCell() == selectionBefore);
+        } else if (model.SelectBit == 1) {
+            require(model.selectedCell().has_value());
+            require(routing::holdsLoop(model.LoopOrderBf1[model.SelectAddress.row][model.SelectAddress.column]));
         }
-        if (!wellFormedAtFirst)
-            require(record == before);
-        else if (record != before)
+        if (wellFormedAtFirst && record != before)
             require(model.wellFormed());
     }
     return 0;

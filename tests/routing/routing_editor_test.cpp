@@ -1,6 +1,8 @@
 // The routing panel through the real widgets: clicks on the order cells,
 // the four buttons, the message boxes and the preset list.
+#include "RoutingTestSupport.h"
 #include "app/AppFixture.h"
+#include "data/Packet.h"
 #include "editors/routing/RoutingEditor.h"
 #include "forms/Canvas.h"
 
@@ -8,10 +10,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -144,18 +148,92 @@ TEST_F(RoutingEditorTest, ClicksOnCellsWithoutALoopChangeNothing)
     EXPECT_EQ(selectedCells(), QStringList{"L4S"});
 }
 
-TEST_F(RoutingEditorTest, AnOrderFromAFileIsShownAndNeverRewritten)
+// ---- Orders from a file ----------------------------------------------------------------
+// A file holds an order no edit builds in preset 0: it is edited by the same
+// rules (and its mixers counted by them), refused only where they can't be
+// followed. Each case opens the file, clicks a loop, presses a button and
+// saves the image again; the saved file differs from the opened one in the
+// order bytes of preset 0 at most.
+
+struct StoredOrderCase {
+    const char *what;
+    routingtest::Order stored;
+    int click; // order cell
+    const char *button;
+    routingtest::Order saved;
+    QStringList messages;
+};
+void PrintTo(const StoredOrderCase &c, std::ostream *os) { *os << c.what; }
+
+struct StoredOrders : RoutingEditorTest, ::testing::WithParamInterface<StoredOrderCase> {
+    QTemporaryDir dir;
+};
+
+void putOrder(AppFixture::Image &image, const routingtest::Order &o)
 {
-    const std::array<std::uint8_t, 8> stored{0, 0, 2, 3, 7, 6, 4, 5}; // L1 twice, no L2
-    for (int c = 0; c < 8; ++c)
-        mod().SysExBuffer[3][8 + c] = stored[c];
-    selectPreset(3);
-    EXPECT_EQ(order(1), "L1");
-    click(2);
-    press("LeftShiftBtn");
-    EXPECT_EQ(prompts->texts(), QStringList{"This Loop can't be mixed !!!"});
-    EXPECT_EQ(row0(3), (std::array<int, 8>{0, 0, 2, 3, 7, 6, 4, 5}));
+    for (int c = 0; c < 8; ++c) {
+        image[0][8 + c] = static_cast<std::uint8_t>(o.row0[c]);
+        image[0][20 + c] = static_cast<std::uint8_t>(o.row1[c]);
+    }
 }
+
+// The .syx file of the built-in defaults with `o` in preset 0.
+QByteArray fileWithOrder(const routingtest::Order &o)
+{
+    auto m = std::make_unique<varlox::Module1>();
+    m->InitialLoad();
+    m->ArrangeData();
+    putOrder(m->SysExBuffer, o);
+    m->MakeOutputFile();
+    return QByteArray(reinterpret_cast<const char *>(m->OutBuffer.data()), static_cast<qsizetype>(m->OutBuffer.size()));
+}
+
+TEST_P(StoredOrders, AreEditedByTheRulesAndSaved)
+{
+    const StoredOrderCase &c = GetParam();
+    openImage([&](Image &image) { putOrder(image, c.stored); });
+    ASSERT_TRUE(prompts->texts().isEmpty());
+    click(c.click % 9, c.click / 9);
+    ASSERT_EQ(selectedCells().size(), 1);
+    press(c.button);
+    EXPECT_EQ(prompts->texts(), c.messages);
+
+    const QString path = dir.filePath(QStringLiteral("saved.syx"));
+    prompts->file(path);
+    app->_FileSaveAs_Action();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    ASSERT_EQ(saved.size(), varlox::kImageSize);
+    routingtest::Order savedOrder;
+    for (int col = 0; col < 8; ++col) { // packet 0 comes first in the file
+        savedOrder.row0[col] = static_cast<std::uint8_t>(saved[varlox::kDataOffset + 8 + col]);
+        savedOrder.row1[col] = static_cast<std::uint8_t>(saved[varlox::kDataOffset + 20 + col]);
+    }
+    EXPECT_EQ(savedOrder, c.saved);
+    EXPECT_TRUE(saved == fileWithOrder(c.saved)) << "a byte besides the order changed";
+}
+
+using routingtest::Order;
+constexpr Order kZeroBranchRow{{0, 1, 2, 3, 7, 6, 4, 5}, {0, 0, 0, 0, 0, 0, 0, 0}};
+constexpr Order kL5TwiceOverTheLimit{{16, 17, 18, 3, 7, 6, 4, 4}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoredOrders,
+    ::testing::Values(
+        StoredOrderCase{"zeros in the branch row, << on L3", kZeroBranchRow, 2, "LeftShiftBtn",
+                        Order{{0, 2, 1, 3, 7, 6, 4, 5}, {0, 0, 0, 0, 0, 0, 0, 0}}, {}},
+        StoredOrderCase{"zeros in the branch row, SP.OV on L3", kZeroBranchRow, 2, "SpillOverBtn",
+                        Order{{0, 1, 18, 3, 7, 6, 4, 5}, {0, 0, 0, 0, 0, 0, 0, 0}}, {}},
+        StoredOrderCase{"L5 twice, MIX on L1", Order{{0, 1, 2, 3, 7, 6, 4, 4}}, 0, "MixBtn",
+                        Order{{96, 1, 2, 3, 7, 6, 4, 4}, {11, 15, 15, 15, 15, 15, 15, 15}}, {}},
+        StoredOrderCase{"over the limit, SP.OV takes L1's spill-over off", kL5TwiceOverTheLimit, 0, "SpillOverBtn",
+                        Order{{0, 17, 18, 3, 7, 6, 4, 4}}, {}},
+        StoredOrderCase{"over the limit, << on L2 stays over it", kL5TwiceOverTheLimit, 1, "LeftShiftBtn",
+                        kL5TwiceOverTheLimit, {"No more mixers !!!"}},
+        StoredOrderCase{"seven elements, << on L3", Order{{0, 1, 2, 3, 7, 6, 4, 12}}, 2, "LeftShiftBtn",
+                        Order{{0, 1, 2, 3, 7, 6, 4, 12}}, {"This Loop can't be mixed !!!"}}),
+    [](const auto &info) { return std::to_string(info.index); });
 
 TEST_F(RoutingEditorTest, TheReturnSettingsRedrawKeepsTheSelection)
 {

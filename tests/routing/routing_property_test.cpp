@@ -1,4 +1,5 @@
-// Random clicks and presses on well-formed orders, and random stored orders.
+// Random clicks and presses on well-formed orders, and on random stored
+// orders that break the invariant.
 #include "RoutingTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -106,35 +107,62 @@ TEST(RoutingProperty, RandomEditsFromTheBuiltInOrderKeepItWellFormed)
     }
 }
 
-// Runs every display, click and edit on a stored order; the model indexes
-// its arrays with bounds checks, so a wrong index throws.
-void exerciseStoredOrder(const Order &o, std::mt19937 &random)
+// What every press on any stored order keeps to: only the order's bytes are
+// written and never a byte of 128 or more; a refusal leaves the record and
+// the selection as they were; an accepted press leaves the selection on a
+// loop of the order; the working order is what the record holds; and an
+// order that was well formed stays so. Returns the number of presses that
+// changed the record.
+int pressAway(const Order &o, const ReturnSettings &mode, std::mt19937 &random, int steps)
 {
-    for (const ReturnSettings &mode : kModes) {
-        Bytes rec = presetRecord(o);
-        const Bytes stored = rec;
-        LoopOrder m;
-        m.show(rec, mode);
+    Bytes rec = presetRecord(o);
+    LoopOrder m;
+    m.show(rec, mode);
+    expectCellsOfTheirKind(m.panel());
+    const bool wasWellFormed = m.wellFormed();
+    int changed = 0;
+    for (int step = 0; step < steps; ++step) {
+        m.ChangeLpImg(static_cast<int>(random() % 18));
+        const Bytes before = rec;
+        const std::optional<int> selected = m.selectedCell();
+        const Message msg = m.OrderChange(static_cast<int>(random() % 4), mode, rec);
+        expectOnlyOrderBytesWritten(rec);
+        for (int b = 0; b < 128; ++b)
+            EXPECT_TRUE(rec[b] < 128 || rec[b] == before[b]) << "byte " << b << " = " << int(rec[b]) << ": " << o;
         expectCellsOfTheirKind(m.panel());
-        const bool editable = m.wellFormed();
-        for (int step = 0; step < 8; ++step) {
-            m.ChangeLpImg(static_cast<int>(random() % 18));
-            const Message msg = m.OrderChange(static_cast<int>(random() % 4), mode, rec);
-            expectOnlyOrderBytesWritten(rec);
-            expectCellsOfTheirKind(m.panel());
-            if (!editable) {
-                // Never rewritten: refused, or nothing selected to edit.
-                ASSERT_TRUE(msg == Message::CantBeMixed || msg == Message::SelectALoop) << o;
-                ASSERT_EQ(rec, stored) << o;
-            }
+        if (msg != Message::None) {
+            EXPECT_EQ(rec, before) << o;
+            EXPECT_EQ(m.selectedCell(), selected) << o;
+        } else {
+            EXPECT_TRUE(m.selectedCell() && routing::holdsLoop(m.LoopOrderBf1[m.SelectAddress.row][m.SelectAddress.column]))
+                << o;
         }
-        m.redraw(ReturnSettings{static_cast<std::int64_t>(random() % 256), static_cast<std::int64_t>(random() % 256),
-                                0});
-        expectCellsOfTheirKind(m.panel());
+        for (int c = 0; c < 8; ++c) {
+            EXPECT_EQ(m.LoopOrderBf1[0][c + 1], rec[8 + c]) << o;
+            EXPECT_EQ(m.LoopOrderBf1[1][c + 1], rec[20 + c]) << o;
+        }
+        if (wasWellFormed) {
+            EXPECT_TRUE(wellFormed(storedOrder(rec))) << o;
+        }
+        if (rec != before)
+            ++changed;
+        if (::testing::Test::HasFailure())
+            throw std::runtime_error("stopped at the first fault");
     }
+    m.redraw(ReturnSettings{static_cast<std::int64_t>(random() % 256), static_cast<std::int64_t>(random() % 256), 0});
+    expectCellsOfTheirKind(m.panel());
+    return changed;
 }
 
-TEST(RoutingProperty, EveryByteValueInEveryOrderByteIsShownAndNeverRewritten)
+int exerciseStoredOrder(const Order &o, std::mt19937 &random, int steps = 8)
+{
+    int changed = 0;
+    for (const ReturnSettings &mode : kModes)
+        changed += pressAway(o, mode, random, steps);
+    return changed;
+}
+
+TEST(RoutingProperty, AnyByteInEveryOrderByteIsShownAndEditedWithinTheOrder)
 {
     std::mt19937 random(7);
     for (int position = 0; position < 16; ++position) {
@@ -145,14 +173,39 @@ TEST(RoutingProperty, EveryByteValueInEveryOrderByteIsShownAndNeverRewritten)
                 o.row1[c] = static_cast<int>(random() % 256);
             }
             (position < 8 ? o.row0[position] : o.row1[position - 8]) = value;
-            ASSERT_NO_THROW(exerciseStoredOrder(o, random)) << o;
-            if (HasFatalFailure())
-                return;
+            try {
+                exerciseStoredOrder(o, random);
+            } catch (const std::exception &e) {
+                FAIL() << e.what() << ": " << o;
+            }
         }
     }
 }
 
-TEST(RoutingProperty, NearlyWellFormedOrdersAreShownAndNeverRewrittenWrongly)
+// Orders of the codes a file from the unit holds, thrown together: loops
+// doubled or missing, markers in the chain, stray branch cells. Many of
+// them take edits, so the rules run on every kind of damage.
+TEST(RoutingProperty, OrdersOfKnownCodesInAnyArrangementAreEditedWithinTheOrder)
+{
+    const int codes[] = {0, 1, 2, 3, 4, 5, 6, 7, 11, 12, 15, 16, 17, 20, 21, 22, 96, 97, 100, 101, 103};
+    std::mt19937 random(23);
+    int changed = 0;
+    for (int run = 0; run < 2000; ++run) {
+        Order o;
+        for (int c = 0; c < 8; ++c) {
+            o.row0[c] = codes[random() % std::size(codes)];
+            o.row1[c] = random() % 2 ? 15 : codes[random() % std::size(codes)];
+        }
+        try {
+            changed += exerciseStoredOrder(o, random, 20);
+        } catch (const std::exception &e) {
+            FAIL() << e.what() << ": " << o;
+        }
+    }
+    EXPECT_GT(changed, 2000); // edits do happen on such orders
+}
+
+TEST(RoutingProperty, NearlyWellFormedOrdersAreEditedWithinTheOrder)
 {
     // One byte of a well-formed order changed to a code the order knows:
     // the kinds of damage a file is most likely to hold.
@@ -166,7 +219,11 @@ TEST(RoutingProperty, NearlyWellFormedOrdersAreShownAndNeverRewrittenWrongly)
             for (int code : codes) {
                 Order o = base;
                 (position < 8 ? o.row0[position] : o.row1[position - 8]) = code;
-                ASSERT_NO_THROW(exerciseStoredOrder(o, random)) << o;
+                try {
+                    exerciseStoredOrder(o, random);
+                } catch (const std::exception &e) {
+                    FAIL() << e.what() << ": " << o;
+                }
             }
 }
 

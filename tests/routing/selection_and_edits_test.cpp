@@ -227,13 +227,30 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"taking a spill-over off brings it within the limit", kOverLimit, kMono, 0, {kSpill}, {None},
                  Order{{0, 97, 98, 3, 7, 6, 4, 5}, {15, 11, 11, 15, 15, 15, 15, 15}}, 0},
         EditCase{"any other kind changes nothing", kBuiltIn, kMono, 2, {4, -1}, {None, None}, kBuiltIn, 2},
-        // An order no edit builds is never rewritten.
+        // An order no edit builds is edited by the same rules.
         EditCase{"doubled loop", Order{{0, 0, 2, 3, 7, 6, 4, 5}}, kMono, 2, {kLeft, kRight, kSpill, kMix},
-                 {Cant, Cant, Cant, Cant}, Order{{0, 0, 2, 3, 7, 6, 4, 5}}, 2},
-        EditCase{"loop after an unknown code", Order{{0, 1, 8, 2, 7, 6, 4, 5}}, kMono, 3, {kLeft}, {Cant},
-                 Order{{0, 1, 8, 2, 7, 6, 4, 5}}, 3},
-        EditCase{"byte of 128 or more", Order{{0, 1, 2, 3, 7, 6, 4, 133}}, kMono, 0, {kMix}, {Cant},
-                 Order{{0, 1, 2, 3, 7, 6, 4, 133}}, 0}),
+                 {None, None, None, Cant}, Order{{0, 0, 18, 3, 7, 6, 4, 5}}, 2},
+        EditCase{"a loop passes a code without an element", Order{{0, 1, 8, 2, 7, 6, 4, 5}}, kMono, 3, {kLeft},
+                 {None}, Order{{0, 1, 2, 8, 7, 6, 4, 5}}, 2},
+        EditCase{"into a free mixer input beside a doubled loop",
+                 Order{{0, 97, 2, 3, 7, 6, 4, 4}, {15, 11, 15, 15, 15, 15, 15, 15}}, kMono, 2, {kLeft}, {None},
+                 Order{{0, 97, 3, 7, 6, 4, 4, 12}, {15, 2, 15, 15, 15, 15, 15, 15}}, 10},
+        EditCase{"a byte of 128 or more stays as it is", Order{{0, 1, 2, 3, 7, 6, 4, 133}}, kMono, 0, {kMix}, {None},
+                 Order{{96, 1, 2, 3, 7, 6, 4, 133}, {11, 15, 15, 15, 15, 15, 15, 15}}, 0},
+        // ... and refused, unchanged, only where the rules can't be followed.
+        EditCase{"fewer than eight elements", Order{{0, 1, 2, 3, 7, 6, 4, 12}}, kMono, 2,
+                 {kLeft, kRight, kSpill, kMix}, {Cant, Cant, Cant, Cant}, Order{{0, 1, 2, 3, 7, 6, 4, 12}}, 2},
+        EditCase{"a branch loop leaves a mix point that names no element",
+                 Order{{104, 1, 2, 3, 7, 6, 4, 5}, {0, 15, 15, 15, 15, 15, 15, 15}}, kMono, 9, {kLeft, kRight},
+                 {Cant, Cant}, Order{{104, 1, 2, 3, 7, 6, 4, 5}, {0, 15, 15, 15, 15, 15, 15, 15}}, 9},
+        EditCase{"MIX on a mix point with no branch under it", Order{{96, 1, 2, 3, 7, 6, 4, 5}}, kMono, 0, {kMix},
+                 {Cant}, Order{{96, 1, 2, 3, 7, 6, 4, 5}}, 0},
+        EditCase{"MIX on a plain loop over a free input",
+                 Order{{0, 1, 2, 3, 7, 6, 4, 5}, {11, 15, 15, 15, 15, 15, 15, 15}}, kMono, 0, {kMix}, {Cant},
+                 Order{{0, 1, 2, 3, 7, 6, 4, 5}, {11, 15, 15, 15, 15, 15, 15, 15}}, 0},
+        EditCase{">> on a ninth element would leave the order",
+                 Order{{96, 1, 2, 3, 7, 6, 4, 5}, {2, 15, 15, 15, 15, 15, 15, 15}}, kMono, 7, {kRight}, {Cant},
+                 Order{{96, 1, 2, 3, 7, 6, 4, 5}, {2, 15, 15, 15, 15, 15, 15, 15}}, 7}),
     [](const auto &info) { return std::to_string(info.index); });
 
 TEST(Edits, WithoutASelectionShowSelectALoopAndWriteNothing)

@@ -40,6 +40,7 @@ TEST_P(LineCheck, ChoosesTheLineSetAndTheStereoFlags)
 constexpr Order kL5MixLast{{0, 1, 2, 3, 7, 6, 5, 100}, {15, 15, 15, 15, 15, 15, 15, 11}};
 constexpr Order kL5InLastBranch{{0, 1, 2, 3, 7, 6, 101, 12}, {15, 15, 15, 15, 15, 15, 4, 15}};
 constexpr Order kL6InLastBranch{{0, 1, 2, 3, 7, 6, 100, 12}, {15, 15, 15, 15, 15, 15, 5, 15}};
+constexpr Order kL5MixFreeThenL6{{0, 1, 2, 3, 7, 6, 100, 5}, {15, 15, 15, 15, 15, 15, 11, 15}};
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, LineCheck,
@@ -57,8 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"both stereo, L5 mix point with L6 in its branch", kBothStereo, kL6InLastBranch, 1, {1, 1, 0}},
         LineCase{"both stereo, L5 then L6 mix point", kBothStereo,
                  Order{{0, 1, 2, 3, 7, 6, 4, 101}, {15, 15, 15, 15, 15, 15, 15, 11}}, 4, {1, 1, 1}},
-        LineCase{"both stereo, L5 mix point then L6", kBothStereo,
-                 Order{{0, 1, 2, 3, 7, 6, 100, 5}, {15, 15, 15, 15, 15, 15, 11, 15}}, 2, {1, 1, 1}},
+        LineCase{"both stereo, L5 mix point then L6", kBothStereo, kL5MixFreeThenL6, 2, {1, 1, 1}},
+        // L5 7th as a mix point, but the last loop is L6 after it, not in its branch.
+        LineCase{"L5 stereo, L5 mix point with a free input then L6", kLp5Stereo, kL5MixFreeThenL6, 0, {0, 0, 0}},
         LineCase{"both stereo, L5 in a branch then L6", kBothStereo,
                  Order{{0, 1, 2, 7, 6, 99, 5, 12}, {15, 15, 15, 15, 15, 4, 15, 15}}, 3, {1, 1, 1}},
         LineCase{"both stereo, L6 last, L5 elsewhere", kBothStereo, Order{{0, 1, 2, 4, 3, 7, 6, 5}}, 0, {0, 1, 0}},
@@ -151,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Order{{16, 1, 2, 3, 7, 6, 101, 12}, {15, 15, 15, 15, 15, 15, 4, 15}}, 3},
         MixerCase{"last loop in the branch of an L5 mix point", kL5,
                   Order{{16, 1, 2, 3, 7, 5, 100, 12}, {15, 15, 15, 15, 15, 15, 6, 15}}, 3},
+        MixerCase{"L5 mix point 7th with a free input, L6 after it", kL5, kL5MixFreeThenL6, 1},
         MixerCase{"spill-over L5 last judged without L5's flag", kNone, Order{{16, 1, 2, 3, 7, 6, 5, 20}}, 2},
         MixerCase{"L6 mix point last with both stereo", kBoth,
                   Order{{0, 1, 2, 3, 7, 6, 4, 101}, {15, 15, 15, 15, 15, 15, 15, 11}}, 2},

@@ -8,9 +8,9 @@
 // class connects it to the cells, the buttons and the message boxes.
 //
 // Showing never writes the image: an order read from a file or the unit is
-// drawn as far as it can be read, and every edit on an order no edit could
-// have built is refused with "This Loop can't be mixed !!!", leaving it as
-// it is.
+// drawn as far as it can be read. Such an order is edited by the same rules
+// as any other; where they can't be followed on it, the edit is refused
+// with "This Loop can't be mixed !!!", leaving it as it is.
 
 #include "editors/routing/core/LoopOrder.h"
 #include "ui/Editor.h"

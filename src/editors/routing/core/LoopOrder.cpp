@@ -226,13 +226,14 @@ Message LoopOrder::OrderChange(std::int64_t kind, const ReturnSettings &settings
     const Grid saved = LoopOrderBf1; // put back when the edit is refused
     const Place before = SelectAddress;
 
-    // Only a well-formed order with a loop at the selection is edited; any
-    // other (from a file or the unit) stays as it is.
-    const std::optional<int> k = selectedCell();
-    if (!wellFormed() || !k || !holdsLoop(cell(SelectAddress.row, SelectAddress.column))) {
+    // Every order is edited by the same rules, also one from a file or the
+    // unit that no edit could have built. They need the last (eighth)
+    // element of the chain: an order with fewer elements than that gives the
+    // walk nothing to stop at inside the order, so it is refused.
+    RowLineEnd = RowLineCheck(8);
+    if (!selectionOnALoop() || RowLineEnd.column > kOrderColumns) {
         ErrorCode = 3;
     } else {
-        RowLineEnd = RowLineCheck(8);
         BfCheck(SelectAddress.column);
         if (kind >= 0 && kind <= 3)
             applyEdit(static_cast<EditKind>(kind));
@@ -242,6 +243,8 @@ Message LoopOrder::OrderChange(std::int64_t kind, const ReturnSettings &settings
     // was shown before the edit: a stereo return in use keeps its mixer.
     if (ErrorCode == 0)
         LoopOrderCheck();
+    if (ErrorCode == 0 && !canBeKept(saved))
+        ErrorCode = 3;
     Message message = Message::None;
     if (ErrorCode != 0) {
         message = ErrorCode == 1 ? Message::NoMoreMixers
@@ -257,20 +260,56 @@ Message LoopOrder::OrderChange(std::int64_t kind, const ReturnSettings &settings
     return message;
 }
 
+bool LoopOrder::selectionOnALoop() const
+{
+    return selectedCell() && holdsLoop(cell(SelectAddress.row, SelectAddress.column));
+}
+
+// An edit the rules allowed on an order from outside can still end where
+// the panel can't follow it: the selection on a cell that holds no loop (a
+// marker, or the sentinel column past the order, whose loop the record
+// would lose), or a code the record can't hold (MIX adds or takes 96 by
+// the cell under the loop, whatever the loop's own code is). Such an edit
+// is refused like a forbidden one. An edit of a well-formed order always
+// passes.
+bool LoopOrder::canBeKept(const Grid &before) const
+{
+    if (!selectionOnALoop())
+        return false;
+    for (int r = 0; r < 2; ++r)
+        for (int c = 1; c <= kOrderColumns; ++c) {
+            const std::int64_t code = LoopOrderBf1[r][c];
+            if (code != before[r][c] && !storable(code))
+                return false;
+        }
+    return true;
+}
+
+// A code outside 0..127 is never written: it can only be a stored byte
+// that no edit touched.
 void LoopOrder::writeBack(Record preset) const
 {
-    for (int c = 1; c <= kOrderColumns; ++c) {
-        preset[varlox::kPresetOrderRow0 + c - 1] = static_cast<std::uint8_t>(LoopOrderBf1[0][c]);
-        preset[varlox::kPresetOrderRow1 + c - 1] = static_cast<std::uint8_t>(LoopOrderBf1[1][c]);
-    }
+    for (int r = 0; r < 2; ++r)
+        for (int c = 1; c <= kOrderColumns; ++c) {
+            const std::int64_t code = LoopOrderBf1[r][c];
+            if (storable(code))
+                preset[(r == 0 ? varlox::kPresetOrderRow0 : varlox::kPresetOrderRow1) + c - 1] =
+                    static_cast<std::uint8_t>(code);
+        }
 }
 
 // A branch loop leaves its mix point: a gap opens at loopColumn, the loop
 // goes there as a plain loop and the mix point, at mixColumn, becomes one.
+// The mix point must name an element: a marker code over a branch (from
+// outside) has no plain loop to become, and the move is refused.
 void LoopOrder::moveOut(std::int64_t loopColumn, std::int64_t mixColumn)
 {
     const std::int64_t loop = elementIndex(cell(1, SelectAddress.column));
     const std::int64_t mix = elementIndex(cell(0, SelectAddress.column));
+    if (!holdsLoop(mix)) {
+        ErrorCode = 3;
+        return;
+    }
     BfFillInc(loopColumn);
     cell(0, loopColumn) = loop;
     cell(1, loopColumn) = kNoBranch;

@@ -19,8 +19,13 @@
 // every mix point 11 or one plain element, under every other cell 15. Edits
 // keep an order well-formed. An order read from a file or from the unit may
 // hold anything; it is shown as far as it can be read (a cell whose code
-// names no element stays blank) and every edit on it is refused with
-// "This Loop can't be mixed !!!", so it is never rewritten.
+// names no element stays blank) and edited by the same rules, its mixers
+// counted the same way. An edit is refused with "This Loop can't be
+// mixed !!!", the record left as it is, only where those rules can't be
+// followed on it: the chain holds fewer than eight elements (the walk would
+// run past the order), a branch loop leaves a mix point whose code names no
+// element, or the edit would leave the selection on a cell without a loop
+// or a code outside 0..127 in the order.
 //
 // The working order is indexed by working column = display column + 1:
 // columns 0 and 9 hold sentinels (12 over 15) on both sides of the eight
@@ -59,6 +64,8 @@ constexpr bool isSpillOverCode(std::int64_t code) { return code >= 16 && code <=
 constexpr std::int64_t elementIndex(std::int64_t code) { return code & 15; }
 // A cell holds a loop when its low nibble is an element index (0..7).
 constexpr bool holdsLoop(std::int64_t code) { return elementIndex(code) < kElements; }
+// A record byte holds a code below 128.
+constexpr bool storable(std::int64_t code) { return code >= 0 && code < 128; }
 
 // ---- The grid ------------------------------------------------------------------
 
@@ -139,7 +146,8 @@ public:
     bool ChangeLpImg(std::int64_t k);
     // Edits the order at the selected loop, repaints and writes the working
     // order into bytes 8..15 and 20..27 of `preset` (not when no loop is
-    // selected). Returns the message to show, once.
+    // selected; never a code outside 0..127). Returns the message to show,
+    // once.
     Message OrderChange(std::int64_t kind, const ReturnSettings &settings, Record preset);
 
     // The panel as it stands (the last display with the selection marked).
@@ -169,7 +177,8 @@ public:
     // Mixers the working order needs: one per spill-over and mix point of the
     // main chain, plus the extra of a stereo-returned L5 / L6 near the end.
     std::int64_t mixerCount();
-    // True when the working order is well-formed (see the top of this file).
+    // True when the working order is well-formed (see the top of this file):
+    // an edit of such an order keeps it so.
     bool wellFormed() const;
 
     // ---- State (all numbers as the unit's codes and flags) ----
@@ -197,6 +206,8 @@ private:
     void setSentinels();
     void decideLineStatus(int mode, const Tail &t);
     void clearCrowdedStereo();
+    bool selectionOnALoop() const;
+    bool canBeKept(const Grid &before) const;
     void applyEdit(EditKind kind);
     void moveOut(std::int64_t loopColumn, std::int64_t mixColumn);
     // The line picture at index i of the current set; SignalBlank when the set has none.
