@@ -483,15 +483,28 @@ void bindEvent(const ControlRow &row, QWidget *widget, Event event, EventRouter 
         // A committed text: Return or leaving the field after the user has
         // edited it, or choosing a row (list, arrow keys, wheel). Text set
         // from code clears the edit's modified flag and raises neither.
+        // Opening the box's own list moves the focus into the list, and Qt
+        // takes that as leaving the field: the edit reports its text
+        // finished, and the box activates the row that equals it exactly,
+        // both while the list is already the active popup. That commits
+        // nothing; the typed text stays in the field, still modified, for
+        // the next Return or focus change. A row chosen from the list is
+        // reported after the list has closed.
         auto *box = static_cast<QComboBox *>(widget);
         QLineEdit *edit = box->lineEdit();
+        const auto listOpen = [box] {
+            const QWidget *popup = QApplication::activePopupWidget();
+            return popup && popup->parentWidget() == box;
+        };
         QObject::connect(edit, &QLineEdit::editingFinished, box, [=] {
-            if (!edit->isModified())
+            if (!edit->isModified() || listOpen())
                 return;
             edit->setModified(false);
             router->dispatch(handler, fromSender(box));
         });
         QObject::connect(box, &QComboBox::activated, box, [=] {
+            if (listOpen())
+                return;
             edit->setModified(false); // the choice is this commit
             router->dispatch(handler, fromSender(box));
         });

@@ -173,6 +173,70 @@ TEST_F(WindowEvents, SelectorChosenFromItsListCommitsOnce)
     EXPECT_EQ(spy.seen, QStringList{"XpdlPCh_CmbBox_TextChanged"});
 }
 
+// Opening a selector's own list moves the focus into the list, and closing
+// it again without a choice brings the focus back: neither commits, whether
+// the typed text is part of a row or a whole row. The text stays as typed,
+// so the user types on and commits it with Return.
+TEST_F(WindowEvents, OpeningAndClosingASelectorsListCommitsNothing)
+{
+    formtest::showActive(window);
+    QComboBox *box = selectorWithRows("BpmPBpm_CmbBox", {"40", "120", "250"});
+    const QString handler = "BpmPBpm_CmbBox_TextChanged";
+    const struct {
+        const char *what;
+        const char *typed, *more;
+        void (*open)(QComboBox *);
+        void (*close)(QComboBox *);
+    } cases[] = {
+        {"part of a row, arrow, Escape", "12", "0", openListByArrow, closeListByEscape},
+        {"part of a row, Alt+Down, click outside", "12", "0", openListByAltDown, closeListByClickOutside},
+        {"a whole row, arrow, click outside", "120", "", openListByArrow, closeListByClickOutside},
+        {"a whole row, Alt+Down, Escape", "120", "", openListByAltDown, closeListByEscape},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setCurrentIndex(0);
+        box->setFocus();
+        QApplication::processEvents();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), c.typed);
+        spy.seen.clear();
+        c.open(box);
+        EXPECT_TRUE(listOpen(box));
+        c.close(box);
+        EXPECT_FALSE(listOpen(box));
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_TRUE(spy.seen.isEmpty()) << spy.seen.join(", ").toStdString();
+        EXPECT_EQ(box->lineEdit()->text(), c.typed);
+
+        QTest::keyClicks(box->lineEdit(), c.more);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(box->currentText(), "120");
+        EXPECT_EQ(spy.seen, QStringList{handler}) << spy.seen.join(", ").toStdString();
+    }
+
+    // A row chosen from the list after typing commits at once, once: by mouse
+    // and by keyboard.
+    for (const bool mouse : {true, false}) {
+        SCOPED_TRACE(mouse ? "mouse" : "keyboard");
+        box->setCurrentIndex(0);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), "12");
+        spy.seen.clear();
+        if (mouse) {
+            chooseListRowByMouse(box, 2);
+        } else {
+            openListByAltDown(box);
+            QTest::keyClick(box->view(), Qt::Key_Down);
+            QTest::keyClick(box->view(), Qt::Key_Down);
+            QTest::keyClick(box->view(), Qt::Key_Return);
+        }
+        EXPECT_FALSE(listOpen(box));
+        EXPECT_EQ(box->currentText(), "250");
+        EXPECT_EQ(spy.seen, QStringList{handler}) << spy.seen.join(", ").toStdString();
+    }
+}
+
 TEST_F(WindowEvents, ValuesSetFromCodeDispatchNothing)
 {
     QComboBox *box = selectorWithRows("Pc1Ch_CmbBox", {"1", "2", "3"});
