@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -118,4 +120,31 @@ TEST_F(SelectorList, RowChosenFromTheListIsWrittenAtOnce)
     chooseListRowByMouse(box, 100);
     EXPECT_EQ(box->currentText(), "100");
     EXPECT_EQ(changedBytes(before), (std::vector<ImageByte>{{kGlobalMidi, 1, 100}}));
+}
+
+// A copy target typed as its row shows it, the list opened and closed
+// again, then COPY clicked: leaving the field for the button commits the
+// target, and the copy lands on the row typed, not on BK01 PRST1.
+TEST_F(SelectorList, CopyTargetTypedThenListOpenedAndClosedIsWhatCOPYUses)
+{
+    QComboBox *box = focus(0, "PresetCopy_CmbBox");
+    control<QListWidget>("List_Preset")->setCurrentRow(12, QItemSelectionModel::ClearAndSelect);
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    mod().SysExBuffer[12][100] = 9; // the source differs from every other record
+    const Image before = mod().SysExBuffer;
+
+    QTest::keyClicks(box->lineEdit(), "BK03 PRST1");
+    openListByArrow(box);
+    closeListByEscape(box);
+    prompts->answer(Prompts::Answer::Yes);
+    auto *copy = control<QPushButton>("PresetCopy_Btn");
+    clickInWindow(copy, copy->mapTo(copy->window(), copy->rect().center()));
+
+    EXPECT_EQ(prompts->texts(), QStringList{"Do you really want to copy?"});
+    EXPECT_EQ(mod().PresetCopy, 10);
+    EXPECT_EQ(box->currentText().toStdString(), " BK03 PRST1");
+    EXPECT_EQ(mod().SysExBuffer[10], mod().SysExBuffer[12]);
+    for (const ImageByte &b : changedBytes(before))
+        EXPECT_EQ(b.packet, 10) << b.byte;
 }

@@ -175,23 +175,33 @@ TEST_F(WindowEvents, SelectorChosenFromItsListCommitsOnce)
 
 // Opening a selector's own list moves the focus into the list, and closing
 // it again without a choice brings the focus back: neither commits, whether
-// the typed text is part of a row or a whole row. The text stays as typed,
-// so the user types on and commits it with Return.
+// the typed text is part of a row or a whole row. The text stays as typed;
+// the user types on or not, and Return or the focus moving to another
+// control commits it.
 TEST_F(WindowEvents, OpeningAndClosingASelectorsListCommitsNothing)
 {
     formtest::showActive(window);
     QComboBox *box = selectorWithRows("BpmPBpm_CmbBox", {"40", "120", "250"});
+    QComboBox *other = window.control<QComboBox>("BpmPSel_CmbBox");
     const QString handler = "BpmPBpm_CmbBox_TextChanged";
+    const auto pressReturn = [](QComboBox *b) { QTest::keyClick(b->lineEdit(), Qt::Key_Return); };
+    const auto pressTab = [](QComboBox *b) { QTest::keyClick(b->lineEdit(), Qt::Key_Tab); };
+    const auto clickOther = [&](QComboBox *b) {
+        clickInWindow(b, other->mapTo(b->window(), other->rect().center()));
+        EXPECT_TRUE(other->hasFocus());
+    };
     const struct {
         const char *what;
         const char *typed, *more;
         void (*open)(QComboBox *);
         void (*close)(QComboBox *);
+        std::function<void(QComboBox *)> commit;
     } cases[] = {
-        {"part of a row, arrow, Escape", "12", "0", openListByArrow, closeListByEscape},
-        {"part of a row, Alt+Down, click outside", "12", "0", openListByAltDown, closeListByClickOutside},
-        {"a whole row, arrow, click outside", "120", "", openListByArrow, closeListByClickOutside},
-        {"a whole row, Alt+Down, Escape", "120", "", openListByAltDown, closeListByEscape},
+        {"part of a row, arrow, Escape, typed on, Return", "12", "0", openListByArrow, closeListByEscape, pressReturn},
+        {"part of a row, Alt+Down, click outside, Tab", "12", "", openListByAltDown, closeListByClickOutside, pressTab},
+        {"a whole row, arrow, click outside, click on another control", "120", "", openListByArrow,
+         closeListByClickOutside, clickOther},
+        {"a whole row, Alt+Down, Escape, Return", "120", "", openListByAltDown, closeListByEscape, pressReturn},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,8 +220,8 @@ TEST_F(WindowEvents, OpeningAndClosingASelectorsListCommitsNothing)
         EXPECT_EQ(box->lineEdit()->text(), c.typed);
 
         QTest::keyClicks(box->lineEdit(), c.more);
-        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
-        EXPECT_EQ(box->currentText(), "120");
+        c.commit(box);
+        EXPECT_EQ(box->currentText(), QString::fromLatin1(c.typed) + c.more); // no handler bound here
         EXPECT_EQ(spy.seen, QStringList{handler}) << spy.seen.join(", ").toStdString();
     }
 
@@ -220,6 +230,8 @@ TEST_F(WindowEvents, OpeningAndClosingASelectorsListCommitsNothing)
     for (const bool mouse : {true, false}) {
         SCOPED_TRACE(mouse ? "mouse" : "keyboard");
         box->setCurrentIndex(0);
+        box->setFocus();
+        QApplication::processEvents();
         box->lineEdit()->selectAll();
         QTest::keyClicks(box->lineEdit(), "12");
         spy.seen.clear();
