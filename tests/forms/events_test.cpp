@@ -178,7 +178,7 @@ TEST_F(WindowEvents, SelectorChosenFromItsListCommitsOnce)
 // the typed text is part of a row or a whole row. The text stays as typed;
 // the user types on or not, and Return or the focus moving to another
 // control commits it.
-TEST_F(WindowEvents, OpeningAndClosingASelectorsListCommitsNothing)
+TEST_F(WindowEvents, ASelectorsOwnListCommitsOnlyAChosenRow)
 {
     formtest::showActive(window);
     QComboBox *box = selectorWithRows("BpmPBpm_CmbBox", {"40", "120", "250"});
@@ -224,6 +224,20 @@ TEST_F(WindowEvents, OpeningAndClosingASelectorsListCommitsNothing)
         EXPECT_EQ(box->currentText(), QString::fromLatin1(c.typed) + c.more); // no handler bound here
         EXPECT_EQ(spy.seen, QStringList{handler}) << spy.seen.join(", ").toStdString();
     }
+
+    // Nor does the context menu of the field, opened and closed.
+    box->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(box->lineEdit(), "7");
+    spy.seen.clear();
+    QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
+                      box->lineEdit()->mapTo(&window, box->lineEdit()->rect().center()));
+    QWidget *menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parentWidget(), box->lineEdit());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(spy.seen.isEmpty()) << spy.seen.join(", ").toStdString();
 
     // A row chosen from the list after typing commits at once, once: by mouse
     // and by keyboard.
