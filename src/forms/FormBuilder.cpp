@@ -31,6 +31,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -283,6 +284,33 @@ private:
     QString m_handler;
 };
 
+// Runs `commit` whenever the focus leaves the selector it watches.
+class FocusOutFilter final : public QObject {
+public:
+    FocusOutFilter(QComboBox *box, std::function<void()> commit) : QObject(box), m_commit(std::move(commit)) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            m_commit();
+        return false;
+    }
+
+private:
+    std::function<void()> m_commit;
+};
+
+// True while a pop-up of the box's own is open: its list, or the context
+// menu of its line edit.
+bool ownPopupOpen(const QComboBox *box)
+{
+    const QWidget *popup = QApplication::activePopupWidget();
+    for (const QWidget *w = popup ? popup->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (w == box)
+            return true;
+    return false;
+}
+
 const char *eventName(Event event)
 {
     switch (event) {
@@ -483,15 +511,29 @@ void bindEvent(const ControlRow &row, QWidget *widget, Event event, EventRouter 
         // A committed text: Return or leaving the field after the user has
         // edited it, or choosing a row (list, arrow keys, wheel). Text set
         // from code clears the edit's modified flag and raises neither.
+        //
+        // Opening the box's own list moves the focus into the list, and Qt
+        // takes that as leaving the field: the edit reports its text
+        // finished, and the box activates the row that equals it exactly,
+        // both while the list is already the active popup. That commits
+        // nothing; the typed text stays in the field, still modified, for
+        // the next Return or focus change. As the edit reports a text
+        // finished on leaving only once per edit, and opening the list used
+        // that up, leaving the box is watched here as well. A row chosen
+        // from the list is reported after the list has closed.
         auto *box = static_cast<QComboBox *>(widget);
         QLineEdit *edit = box->lineEdit();
-        QObject::connect(edit, &QLineEdit::editingFinished, box, [=] {
-            if (!edit->isModified())
+        const auto commitTyped = [=] {
+            if (!edit->isModified() || ownPopupOpen(box))
                 return;
             edit->setModified(false);
             router->dispatch(handler, fromSender(box));
-        });
+        };
+        QObject::connect(edit, &QLineEdit::editingFinished, box, commitTyped);
+        box->installEventFilter(new FocusOutFilter(box, commitTyped));
         QObject::connect(box, &QComboBox::activated, box, [=] {
+            if (ownPopupOpen(box))
+                return;
             edit->setModified(false); // the choice is this commit
             router->dispatch(handler, fromSender(box));
         });

@@ -17,14 +17,28 @@ void showRow(QComboBox *selector, int row)
         selector->setEditText(text);
 }
 
+// The text without the blanks at its start and end: many rows begin with a
+// blank that the user cannot see (" BK03 PRST1").
+QStringView withoutEdgeBlanks(QStringView text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && text[from] == QLatin1Char(' '))
+        ++from;
+    while (to > from && text[to - 1] == QLatin1Char(' '))
+        --to;
+    return text.sliced(from, to - from);
+}
+
 } // namespace
 
 int matchSelectorText(QComboBox *selector)
 {
-    const QString text = selector->currentText();
+    const QString typed = selector->currentText();
+    const QStringView text = withoutEdgeBlanks(typed);
     const int rows = selector->count();
     for (int row = 0; row < rows; ++row) {
-        if (QString::compare(selector->itemText(row), text, Qt::CaseInsensitive) == 0) {
+        const QString rowText = selector->itemText(row);
+        if (withoutEdgeBlanks(rowText).compare(text, Qt::CaseInsensitive) == 0) {
             showRow(selector, row);
             return row;
         }

@@ -11,11 +11,12 @@ class QComboBox;
 
 namespace forms {
 
-// Finds the first row whose text equals the selector's text (letter case
-// ignored) and makes it the current row, showing the row's own text. When no
-// row matches, the selector shows row 0 and 0 is returned; an empty list
-// leaves an empty text. Returns the list position. Emits no signal the form
-// builder dispatches, so it never re-enters a handler.
+// Finds the first row whose text equals the selector's text, letter case and
+// blanks at the start and end of both ignored (so the text a row shows, its
+// leading blank unseen, chooses it), and makes it the current row, showing
+// the row's own text. When no row matches, the selector shows row 0 and 0 is
+// returned; an empty list leaves an empty text. Returns the list position.
+// Emits no signal the form builder dispatches, so it never re-enters a handler.
 int matchSelectorText(QComboBox *selector);
 
 // Binds the selector's TextChanged handler: the selector text match, then

@@ -147,8 +147,12 @@ TEST(SelectorText, MatchesTheFirstEqualRowOrFallsBackToRowZero)
         {{"PST", "GLB"}, "glb", 1, "GLB"},        // letter case ignored, the row's text shown
         {{"PST", "GLB"}, "GL", 0, "PST"},         // no partial match
         {{"PST", "GLB"}, "", 0, "PST"},
-        {{"PST", "GLB"}, " GLB", 0, "PST"},        // blanks count
+        {{"PST", "GLB"}, " GLB  ", 1, "GLB"},      // blanks at the ends ignored
+        {{"PST", "GLB"}, "G LB", 0, "PST"},        // an inner blank counts
+        {{"PST", "GLB"}, "  ", 0, "PST"},
         {{" BK01 PRST1", " BK01 PRST2"}, " BK01 PRST2", 1, " BK01 PRST2"},
+        {{" BK01 PRST1", " BK01 PRST2"}, "bk01 prst2", 1, " BK01 PRST2"}, // the row's unseen blank
+        {{" BK01 PRST1", " BK01 PRST2"}, "BK01  PRST2", 0, " BK01 PRST1"},
         {{"0", "1", "1"}, "1", 1, "1"},           // the first of equal rows
         {{"0", "127", "OFF"}, "off", 2, "OFF"},
         {{}, "5", 0, ""},                         // nothing to choose from

@@ -173,6 +173,96 @@ TEST_F(WindowEvents, SelectorChosenFromItsListCommitsOnce)
     EXPECT_EQ(spy.seen, QStringList{"XpdlPCh_CmbBox_TextChanged"});
 }
 
+// Opening a selector's own list moves the focus into the list, and closing
+// it again without a choice brings the focus back: neither commits, whether
+// the typed text is part of a row or a whole row. The text stays as typed;
+// the user types on or not, and Return or the focus moving to another
+// control commits it.
+TEST_F(WindowEvents, ASelectorsOwnListCommitsOnlyAChosenRow)
+{
+    formtest::showActive(window);
+    QComboBox *box = selectorWithRows("BpmPBpm_CmbBox", {"40", "120", "250"});
+    QComboBox *other = window.control<QComboBox>("BpmPSel_CmbBox");
+    const QString handler = "BpmPBpm_CmbBox_TextChanged";
+    const auto pressReturn = [](QComboBox *b) { QTest::keyClick(b->lineEdit(), Qt::Key_Return); };
+    const auto pressTab = [](QComboBox *b) { QTest::keyClick(b->lineEdit(), Qt::Key_Tab); };
+    const auto clickOther = [&](QComboBox *b) {
+        clickInWindow(b, other->mapTo(b->window(), other->rect().center()));
+        EXPECT_TRUE(other->hasFocus());
+    };
+    const struct {
+        const char *what;
+        const char *typed, *more;
+        void (*open)(QComboBox *);
+        void (*close)(QComboBox *);
+        std::function<void(QComboBox *)> commit;
+    } cases[] = {
+        {"part of a row, arrow, Escape, typed on, Return", "12", "0", openListByArrow, closeListByEscape, pressReturn},
+        {"part of a row, Alt+Down, click outside, Tab", "12", "", openListByAltDown, closeListByClickOutside, pressTab},
+        {"a whole row, arrow, click outside, click on another control", "120", "", openListByArrow,
+         closeListByClickOutside, clickOther},
+        {"a whole row, Alt+Down, Escape, Return", "120", "", openListByAltDown, closeListByEscape, pressReturn},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setCurrentIndex(0);
+        box->setFocus();
+        QApplication::processEvents();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), c.typed);
+        spy.seen.clear();
+        c.open(box);
+        EXPECT_TRUE(listOpen(box));
+        c.close(box);
+        EXPECT_FALSE(listOpen(box));
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_TRUE(spy.seen.isEmpty()) << spy.seen.join(", ").toStdString();
+        EXPECT_EQ(box->lineEdit()->text(), c.typed);
+
+        QTest::keyClicks(box->lineEdit(), c.more);
+        c.commit(box);
+        EXPECT_EQ(box->currentText(), QString::fromLatin1(c.typed) + c.more); // no handler bound here
+        EXPECT_EQ(spy.seen, QStringList{handler}) << spy.seen.join(", ").toStdString();
+    }
+
+    // Nor does the context menu of the field, opened and closed.
+    box->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(box->lineEdit(), "7");
+    spy.seen.clear();
+    QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
+                      box->lineEdit()->mapTo(&window, box->lineEdit()->rect().center()));
+    QWidget *menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parentWidget(), box->lineEdit());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(spy.seen.isEmpty()) << spy.seen.join(", ").toStdString();
+
+    // A row chosen from the list after typing commits at once, once: by mouse
+    // and by keyboard.
+    for (const bool mouse : {true, false}) {
+        SCOPED_TRACE(mouse ? "mouse" : "keyboard");
+        box->setCurrentIndex(0);
+        box->setFocus();
+        QApplication::processEvents();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), "12");
+        spy.seen.clear();
+        if (mouse) {
+            chooseListRowByMouse(box, 2);
+        } else {
+            openListByAltDown(box);
+            QTest::keyClick(box->view(), Qt::Key_Down);
+            QTest::keyClick(box->view(), Qt::Key_Down);
+            QTest::keyClick(box->view(), Qt::Key_Return);
+        }
+        EXPECT_FALSE(listOpen(box));
+        EXPECT_EQ(box->currentText(), "250");
+        EXPECT_EQ(spy.seen, QStringList{handler}) << spy.seen.join(", ").toStdString();
+    }
+}
+
 TEST_F(WindowEvents, ValuesSetFromCodeDispatchNothing)
 {
     QComboBox *box = selectorWithRows("Pc1Ch_CmbBox", {"1", "2", "3"});

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -151,17 +152,37 @@ TEST(TargetOutOfRange, FlaggedValuesWithoutARow)
     EXPECT_FALSE(inList(e[1], targetList(0, 1)));
     EXPECT_EQ(encodeTarget(rec, 0, e), (TargetEntry{2, OFF, 127, 0}));
     EXPECT_EQ((std::array<std::uint8_t, 4>{rec[0], rec[1], rec[2], rec[3]}), (std::array<std::uint8_t, 4>{18, 0, 127, 0}));
+}
 
-    // XPDL with V.MAX's flag over 100: V.MAX has no "OFF", so it has no row;
-    // the next write drops the stray flag and keeps the stored 100.
+// The XPDL row's V.MAX and V.MIN lists have no "OFF", so a value under its
+// flag has no row. When #NUM of that row is edited, the write drops the stray
+// flag and keeps the stored byte, 0 included (not the list's last row).
+TEST(TargetOutOfRange, StrayXpdlFlagsAreDroppedAndTheStoredValueKept)
+{
+    const struct {
+        const char *what;
+        std::array<std::uint8_t, 4> stored; // status, #NUM, V.MAX, V.MIN
+        TargetEntry decoded;
+        std::array<std::uint8_t, 4> written; // after #NUM "7"
+    } cases[] = {
+        {"V.MAX flag over 100", {32, 5, 100, 0}, {0, 5, 228, 0}, {0, 7, 100, 0}},
+        {"V.MAX flag over 0", {32, 5, 0, 9}, {0, 5, 128, 9}, {0, 7, 0, 9}},
+        {"V.MIN flag over 0", {64 + 3, 5, 90, 0}, {3, 5, 90, 128}, {3, 7, 90, 0}},
+    };
     const int x = 4 * kXpdlTarget;
-    rec[x] = 32; rec[x + 1] = 5; rec[x + 2] = 100; rec[x + 3] = 0;
-    e = decodeTarget(rec, kXpdlTarget);
-    EXPECT_EQ(e, (TargetEntry{0, 5, 228, 0}));
-    EXPECT_FALSE(inList(e[2], targetList(kXpdlTarget, 2)));
-    EXPECT_EQ(encodeTarget(rec, kXpdlTarget, e), (TargetEntry{0, 5, 100, 0}));
-    EXPECT_EQ(rec[x], 0);
-    EXPECT_EQ(rec[x + 2], 100);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes rec = sentinelRecord();
+        std::copy(c.stored.begin(), c.stored.end(), rec.begin() + x);
+        const Bytes before = rec;
+        TargetEntry e = decodeTarget(rec, kXpdlTarget);
+        EXPECT_EQ(e, c.decoded);
+        e[1] = 7;
+        encodeTarget(rec, kXpdlTarget, e);
+        EXPECT_EQ((std::array<std::uint8_t, 4>{rec[x], rec[x + 1], rec[x + 2], rec[x + 3]}), c.written);
+        for (int n : changedBytes(before, rec))
+            EXPECT_TRUE(n >= x && n < x + 4) << n;
+    }
 }
 
 // ---- MIDI IN CH and OUT/THRU -----------------------------------------------------------

@@ -216,6 +216,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SongSetEdit, ::testing::Values(
                  p.f.commit("BpmSBpm_CmbBox", "glb");
              },
              {}, {}},
+    EditCase{"TempoTypedBetweenBlanks",
+             [](SongSet &p) { p.f.commit("BpmSBpm_CmbBox", " 128 "); },
+             {{kSong1, 3, 0}}, {}},
     EditCase{"TempoTextOfNoRowIs40",
              [](SongSet &p) { p.f.commit("BpmSBpm_CmbBox", "3"); },
              {{kSong1, 2, 0}, {kSong1, 3, 40}}, {}},
@@ -481,13 +484,41 @@ TEST_F(SongSetEditorTest, SetCopyCarriesTheRecordAndRedrawsNothing)
     EXPECT_TRUE(changedBytes(before).empty());
 }
 
+// A target typed as its row shows it, without the leading blank the user
+// cannot see, is that row: the copy lands there and song 1 and set list 1
+// stay as they were.
+TEST_F(SongSetEditorTest, CopyTargetsTypedAsShownAreThoseRows)
+{
+    const Record song1 = page.rec(kSong1);
+    const Record set1 = page.rec(kSet1);
+    page.rec(kSong1 + 2)[100] = 9; // the sources differ from every target
+    page.rec(kSet1 + 3)[0] = 77;
+    SongSet::select(page.songs(), 2);
+    SongSet::select(page.sets(), 3);
+
+    commit("SongCopy_CmbBox", "SONG 05");
+    commit("SetCopy_CmbBox", "set 07 ");
+    EXPECT_EQ(page.box("SongCopy_CmbBox")->currentText(), " SONG 05");
+    EXPECT_EQ(page.box("SetCopy_CmbBox")->currentText(), " SET 07");
+    const Image before = mod().SysExBuffer;
+    page.copy("SongCopy_Btn", Prompts::Answer::Yes);
+    page.copy("SetCopy_Btn", Prompts::Answer::Yes);
+    EXPECT_EQ(page.rec(kSong1 + 4), page.rec(kSong1 + 2));
+    EXPECT_EQ(page.rec(kSet1 + 6), page.rec(kSet1 + 3));
+    for (const auto &[packet, byte] : changedSince(before))
+        ASSERT_TRUE(packet == kSong1 + 4 || packet == kSet1 + 6) << packet << ":" << byte;
+    EXPECT_EQ(page.rec(kSong1), song1);
+    EXPECT_EQ(page.rec(kSet1), set1);
+    EXPECT_EQ(page.row("List_Song", 4), " SONG 05 :       SONG03");
+}
+
 TEST_F(SongSetEditorTest, CopyTargetsFallBackToTheFirstRowAndResetOnNewAndOpen)
 {
     commit("SongCopy_CmbBox", " SONG 99");
     commit("SetCopy_CmbBox", " SET 40");
     EXPECT_EQ(mod().SongCopy, 98);
     EXPECT_EQ(mod().SetCopy, 39);
-    commit("SongCopy_CmbBox", "SONG 99"); // no leading blank: no row
+    commit("SongCopy_CmbBox", "SONG 100"); // names no row
     EXPECT_EQ(page.box("SongCopy_CmbBox")->currentText(), " SONG 01");
     EXPECT_EQ(mod().SongCopy, 0);
 

@@ -624,7 +624,10 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedText, ::testing::Values(
     TypedCase{"XpdlPMax_CmbBox", "OFF", "0", 44, 0},
     TypedCase{"XpdlPSel_CmbBox", "X", "PST", 40, 0},
     TypedCase{"Pc4Lsb_CmbBox", "99", "99", 75, 99},
-    TypedCase{"BpmPBpm_CmbBox", "209", "209", 47, 81}));
+    TypedCase{"BpmPBpm_CmbBox", "209", "209", 47, 81},
+    TypedCase{"BpmPBpm_CmbBox", " 120 ", "120", 47, 120}, // blanks at the ends ignored
+    TypedCase{"Pc4Ch_CmbBox", " 5", "5", 51, 4},
+    TypedCase{"Pc4Ch_CmbBox", "1 6", "1", 51, 0}));       // an inner blank counts
 
 // Choosing a row with the arrow keys commits it at once, with no Return.
 TEST_F(PresetEditorTest, ChoosingARowCommitsAtOnce)
@@ -844,6 +847,30 @@ TEST_F(PresetEditorTest, CopyOntoItselfChangesNoByteAndRenamesFromTheField)
     prompts->answer(Prompts::Answer::Yes);
     QTest::mouseClick(control<QPushButton>("PresetCopy_Btn"), Qt::LeftButton);
     EXPECT_EQ(prompts->texts(), (QStringList{"Do you really want to copy?", "Do you really want to copy?"}));
+}
+
+// A target typed as its row shows it, without the leading blank the user
+// cannot see (and in any letter case, blanks after it too), is that row:
+// the copy lands there and BK01 PRST1 stays as it was.
+TEST_F(PresetEditorTest, CopyTargetTypedAsShownIsThatRow)
+{
+    select(12);
+    commit("Pc1Num_CmbBox", "OFF"); // the source differs from every target
+    const Record first = rec(0);
+    for (const auto &[typed, target] : {std::pair{"BK03 PRST1", 10}, std::pair{"bk72 prst5 ", 359},
+                                        std::pair{"GLOB PRST", 360}}) {
+        SCOPED_TRACE(typed);
+        commit("PresetCopy_CmbBox", typed);
+        EXPECT_EQ(mod().PresetCopy, target);
+        EXPECT_EQ(box("PresetCopy_CmbBox")->currentText(), box("PresetCopy_CmbBox")->itemText(target));
+        const auto before = mod().SysExBuffer;
+        prompts->answer(Prompts::Answer::Yes);
+        QTest::mouseClick(control<QPushButton>("PresetCopy_Btn"), Qt::LeftButton);
+        EXPECT_EQ(rec(target), rec(12));
+        for (const auto &[packet, byte] : changedSince(before))
+            ASSERT_EQ(packet, target) << byte;
+        EXPECT_EQ(rec(0), first);
+    }
 }
 
 // Every program-change and control-change selector writes the entry of its
