@@ -2,9 +2,10 @@
 // clicks and button presses: the order's 16 bytes, the three return settings
 // and then the user's actions all come from the input.
 // Checked: every cell shows a picture of its kind; an edit writes only
-// bytes 8-15 and 20-27, each below 128; an order that was well formed stays
-// well formed; a refusal leaves the record and the selection as they were,
-// and an accepted edit leaves the selection on a loop of the order. The
+// bytes 8-15 and 20-27, each below 128, and keeps every loop in them as often
+// as it was; an order that was well formed stays well formed; a refusal
+// leaves the record and the selection as they were, and an accepted edit
+// leaves the selection on a loop of the order. The
 // model reads its arrays with bounds checks, so a step outside them ends
 // the run.
 #include "FuzzSupport.h"
@@ -45,6 +46,16 @@ bool orderByte(int n)
            || (n >= varlox::kPresetOrderRow1 && n < varlox::kPresetOrderRow1 + 8);
 }
 
+// How often each element (a byte's low four bits, 0-7) occurs in the order bytes.
+std::array<int, 8> loopCounts(const Bytes &record)
+{
+    std::array<int, 8> counts{};
+    for (int n = 0; n < varlox::kDataBytes; ++n)
+        if (orderByte(n) && (record[n] & 15) < 8)
+            ++counts[record[n] & 15];
+    return counts;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -76,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         requireCellsOfTheirKind(model.panel());
         for (int n = 0; n < varlox::kDataBytes; ++n)
             require(orderByte(n) ? record[n] < 128 || record[n] == before[n] : record[n] == before[n]);
+        require(loopCounts(record) == loopCounts(before));
         if (message != routing::Message::None) {
             require(record == before);
             require(model.selectedCell() == selectionBefore);

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -151,15 +152,15 @@ TEST_F(RoutingEditorTest, ClicksOnCellsWithoutALoopChangeNothing)
 // ---- Orders from a file ----------------------------------------------------------------
 // A file holds an order no edit builds in preset 0: it is edited by the same
 // rules (and its mixers counted by them), refused only where they can't be
-// followed. Each case opens the file, clicks a loop, presses a button and
-// saves the image again; the saved file differs from the opened one in the
-// order bytes of preset 0 at most.
+// followed or would drop a loop. Each case opens the file, clicks a loop,
+// presses its buttons and saves the image again; the saved file differs from
+// the opened one in the order bytes of preset 0 at most.
 
 struct StoredOrderCase {
     const char *what;
     routingtest::Order stored;
     int click; // order cell
-    const char *button;
+    std::vector<const char *> buttons;
     routingtest::Order saved;
     QStringList messages;
 };
@@ -195,7 +196,8 @@ TEST_P(StoredOrders, AreEditedByTheRulesAndSaved)
     ASSERT_TRUE(prompts->texts().isEmpty());
     click(c.click % 9, c.click / 9);
     ASSERT_EQ(selectedCells().size(), 1);
-    press(c.button);
+    for (const char *button : c.buttons)
+        press(button);
     EXPECT_EQ(prompts->texts(), c.messages);
 
     const QString path = dir.filePath(QStringLiteral("saved.syx"));
@@ -217,22 +219,28 @@ TEST_P(StoredOrders, AreEditedByTheRulesAndSaved)
 using routingtest::Order;
 constexpr Order kZeroBranchRow{{0, 1, 2, 3, 7, 6, 4, 5}, {0, 0, 0, 0, 0, 0, 0, 0}};
 constexpr Order kL5TwiceOverTheLimit{{16, 17, 18, 3, 7, 6, 4, 4}};
+constexpr Order kL3TwiceBmNinth{{0, 97, 2, 3, 4, 5, 6, 7}, {15, 2, 15, 15, 15, 15, 15, 15}};
 
 INSTANTIATE_TEST_SUITE_P(
     Files, StoredOrders,
     ::testing::Values(
-        StoredOrderCase{"zeros in the branch row, << on L3", kZeroBranchRow, 2, "LeftShiftBtn",
+        StoredOrderCase{"zeros in the branch row, << on L3", kZeroBranchRow, 2, {"LeftShiftBtn"},
                         Order{{0, 2, 1, 3, 7, 6, 4, 5}, {0, 0, 0, 0, 0, 0, 0, 0}}, {}},
-        StoredOrderCase{"zeros in the branch row, SP.OV on L3", kZeroBranchRow, 2, "SpillOverBtn",
+        StoredOrderCase{"zeros in the branch row, SP.OV on L3", kZeroBranchRow, 2, {"SpillOverBtn"},
                         Order{{0, 1, 18, 3, 7, 6, 4, 5}, {0, 0, 0, 0, 0, 0, 0, 0}}, {}},
-        StoredOrderCase{"L5 twice, MIX on L1", Order{{0, 1, 2, 3, 7, 6, 4, 4}}, 0, "MixBtn",
+        StoredOrderCase{"L5 twice, MIX on L1", Order{{0, 1, 2, 3, 7, 6, 4, 4}}, 0, {"MixBtn"},
                         Order{{96, 1, 2, 3, 7, 6, 4, 4}, {11, 15, 15, 15, 15, 15, 15, 15}}, {}},
-        StoredOrderCase{"over the limit, SP.OV takes L1's spill-over off", kL5TwiceOverTheLimit, 0, "SpillOverBtn",
+        StoredOrderCase{"over the limit, SP.OV takes L1's spill-over off", kL5TwiceOverTheLimit, 0, {"SpillOverBtn"},
                         Order{{0, 17, 18, 3, 7, 6, 4, 4}}, {}},
-        StoredOrderCase{"over the limit, << on L2 stays over it", kL5TwiceOverTheLimit, 1, "LeftShiftBtn",
+        StoredOrderCase{"over the limit, << on L2 stays over it", kL5TwiceOverTheLimit, 1, {"LeftShiftBtn"},
                         kL5TwiceOverTheLimit, {"No more mixers !!!"}},
-        StoredOrderCase{"seven elements, << on L3", Order{{0, 1, 2, 3, 7, 6, 4, 12}}, 2, "LeftShiftBtn",
-                        Order{{0, 1, 2, 3, 7, 6, 4, 12}}, {"This Loop can't be mixed !!!"}}),
+        StoredOrderCase{"seven elements, << on L3", Order{{0, 1, 2, 3, 7, 6, 4, 12}}, 2, {"LeftShiftBtn"},
+                        Order{{0, 1, 2, 3, 7, 6, 4, 12}}, {"This Loop can't be mixed !!!"}},
+        // L3 in L2's branch and again in the chain, BM ninth: taking the
+        // branch L3 out on either side would push BM out of the record.
+        StoredOrderCase{"a loop twice, << and >> on the branch loop of a full chain", kL3TwiceBmNinth, 10,
+                        {"LeftShiftBtn", "RightShiftBtn"}, kL3TwiceBmNinth,
+                        {"This Loop can't be mixed !!!", "This Loop can't be mixed !!!"}}),
     [](const auto &info) { return std::to_string(info.index); });
 
 TEST_F(RoutingEditorTest, TheReturnSettingsRedrawKeepsTheSelection)

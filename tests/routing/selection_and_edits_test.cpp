@@ -171,6 +171,7 @@ constexpr M None = M::None, Mixers = M::NoMoreMixers, Inputs = M::NoMoreMixerInp
 constexpr Order kL6InL5Last{{0, 1, 2, 3, 6, 7, 100, 12}, {15, 15, 15, 15, 15, 15, 5, 15}};
 constexpr Order kSpillVlNextToMix{{16, 97, 6, 2, 3, 4, 5, 7}, {15, 11, 15, 15, 15, 15, 15, 15}};
 constexpr Order kOverLimit{{16, 97, 98, 3, 7, 6, 4, 5}, {15, 11, 11, 15, 15, 15, 15, 15}};
+constexpr Order kL3TwiceBmNinth{{0, 97, 2, 3, 4, 5, 6, 7}, {15, 2, 15, 15, 15, 15, 15, 15}};
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, Edits,
@@ -250,7 +251,11 @@ INSTANTIATE_TEST_SUITE_P(
                  Order{{0, 1, 2, 3, 7, 6, 4, 5}, {11, 15, 15, 15, 15, 15, 15, 15}}, 0},
         EditCase{">> on a ninth element would leave the order",
                  Order{{96, 1, 2, 3, 7, 6, 4, 5}, {2, 15, 15, 15, 15, 15, 15, 15}}, kMono, 7, {kRight}, {Cant},
-                 Order{{96, 1, 2, 3, 7, 6, 4, 5}, {2, 15, 15, 15, 15, 15, 15, 15}}, 7}),
+                 Order{{96, 1, 2, 3, 7, 6, 4, 5}, {2, 15, 15, 15, 15, 15, 15, 15}}, 7},
+        // L3 in L2's branch and in the chain, which already fills the
+        // order: taking the branch loop out would push BM out of the record.
+        EditCase{"a branch loop out of a full chain would drop its last loop", kL3TwiceBmNinth, kMono, 10,
+                 {kLeft, kRight}, {Cant, Cant}, kL3TwiceBmNinth, 10}),
     [](const auto &info) { return std::to_string(info.index); });
 
 TEST(Edits, WithoutASelectionShowSelectALoopAndWriteNothing)

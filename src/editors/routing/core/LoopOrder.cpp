@@ -16,6 +16,18 @@ constexpr PictureId selectedVariant(PictureId id)
     return *pictures::elementPicture(i / 4, true, (i % 4) >= 2);
 }
 
+// How often each element occurs in the eight columns of both rows: the
+// cells the record holds.
+std::array<int, kElements> loopCounts(const LoopOrder::Grid &order)
+{
+    std::array<int, kElements> counts{};
+    for (const LoopOrder::Row &row : order)
+        for (int c = 1; c <= kOrderColumns; ++c)
+            if (holdsLoop(row[c]))
+                ++counts[static_cast<std::size_t>(elementIndex(row[c]))];
+    return counts;
+}
+
 } // namespace
 
 Panel::Panel()
@@ -268,10 +280,12 @@ bool LoopOrder::selectionOnALoop() const
 // An edit the rules allowed on an order from outside can still end where
 // the panel can't follow it: the selection on a cell that holds no loop (a
 // marker, or the sentinel column past the order, whose loop the record
-// would lose), or a code the record can't hold (MIX adds or takes 96 by
-// the cell under the loop, whatever the loop's own code is). Such an edit
-// is refused like a forbidden one. An edit of a well-formed order always
-// passes.
+// would lose), a code the record can't hold (MIX adds or takes 96 by the
+// cell under the loop, whatever the loop's own code is), or a loop dropped
+// from the record (a loop taken out of a branch opens a gap in the chain;
+// when the chain already fills the order, the shift pushes its last cell
+// out of it or over it). Such an edit is refused like a forbidden one. An
+// edit of a well-formed order always passes.
 bool LoopOrder::canBeKept(const Grid &before) const
 {
     if (!selectionOnALoop())
@@ -282,7 +296,7 @@ bool LoopOrder::canBeKept(const Grid &before) const
             if (code != before[r][c] && !storable(code))
                 return false;
         }
-    return true;
+    return loopCounts(LoopOrderBf1) == loopCounts(before);
 }
 
 // A code outside 0..127 is never written: it can only be a stored byte

@@ -24,8 +24,9 @@
 // mixed !!!", the record left as it is, only where those rules can't be
 // followed on it: the chain holds fewer than eight elements (the walk would
 // run past the order), a branch loop leaves a mix point whose code names no
-// element, or the edit would leave the selection on a cell without a loop
-// or a code outside 0..127 in the order.
+// element, or the edit would leave the selection on a cell without a loop,
+// a code outside 0..127 in the order, or any element in it more or less
+// often than before (a loop pushed out of the record).
 //
 // The working order is indexed by working column = display column + 1:
 // columns 0 and 9 hold sentinels (12 over 15) on both sides of the eight
