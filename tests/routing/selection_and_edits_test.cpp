@@ -172,6 +172,7 @@ constexpr Order kL6InL5Last{{0, 1, 2, 3, 6, 7, 100, 12}, {15, 15, 15, 15, 15, 15
 constexpr Order kSpillVlNextToMix{{16, 97, 6, 2, 3, 4, 5, 7}, {15, 11, 15, 15, 15, 15, 15, 15}};
 constexpr Order kOverLimit{{16, 97, 98, 3, 7, 6, 4, 5}, {15, 11, 11, 15, 15, 15, 15, 15}};
 constexpr Order kL3TwiceBmNinth{{0, 97, 2, 3, 4, 5, 6, 7}, {15, 2, 15, 15, 15, 15, 15, 15}};
+constexpr Order kFreeInputPastTheEnd{{96, 98, 4, 5, 6, 7, 97, 2}, {1, 3, 15, 15, 15, 15, 11, 15}};
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, Edits,
@@ -255,7 +256,17 @@ INSTANTIATE_TEST_SUITE_P(
         // L3 in L2's branch and in the chain, which already fills the
         // order: taking the branch loop out would push BM out of the record.
         EditCase{"a branch loop out of a full chain would drop its last loop", kL3TwiceBmNinth, kMono, 10,
-                 {kLeft, kRight}, {Cant, Cant}, kL3TwiceBmNinth, 10}),
+                 {kLeft, kRight}, {Cant, Cant}, kL3TwiceBmNinth, 10},
+        EditCase{"MIX that would give a code of exactly 128", Order{{32, 1, 2, 3, 7, 6, 4, 5}}, kMono, 0, {kMix},
+                 {Cant}, Order{{32, 1, 2, 3, 7, 6, 4, 5}}, 0},
+        // A loop past the chain's eighth element moves into a free input on
+        // its left, and closing the gap then overwrites that mix point with
+        // the chain end: the selection would end on an empty cell.
+        EditCase{"a move past the eighth element would destroy the mix point", kFreeInputPastTheEnd, kMono, 7,
+                 {kLeft}, {Cant}, kFreeInputPastTheEnd, 7},
+        EditCase{"the same past a mix point that names no element: no loop lost, still refused",
+                 Order{{96, 98, 4, 5, 6, 7, 107, 2}, {1, 3, 15, 15, 15, 15, 11, 15}}, kMono, 7, {kLeft}, {Cant},
+                 Order{{96, 98, 4, 5, 6, 7, 107, 2}, {1, 3, 15, 15, 15, 15, 11, 15}}, 7}),
     [](const auto &info) { return std::to_string(info.index); });
 
 TEST(Edits, WithoutASelectionShowSelectALoopAndWriteNothing)
