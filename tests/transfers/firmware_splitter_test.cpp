@@ -106,6 +106,7 @@ std::vector<SplitCase> splitCases()
         {"EndTestCountsFromTheF0", join({{0x00}, shifted, a}), Status::Ok, {shifted, a}, false, 1},
         {"EndMessageAfterStrayBytes", join({{0x00, 0x00}, end, a}), Status::Ok, {end}, true, 2},
         {"BrokenMessageRefused", join({a, broken, b}), Status::BrokenMessage, {}},
+        {"AByteOfExactly80HexBreaksAMessage", {0xF0, 0x01, 0x80, 0x02, 0xF7}, Status::BrokenMessage, {}},
         {"BytesOf80HexOrMoreBetweenMessagesAreStray", join({a, {0x90, 0xF8, 0x01}, b}), Status::Ok, {a, b}, false, 3},
         {"BrokenTrailingBytesAreNotSent", join({a, {0xF0, 0x01, 0x90, 0x02}}), Status::Ok, {a}, false, 0, 4},
         {"NothingAfterTheEndMessageIsLookedAt", join({a, end, broken}), Status::Ok, {a, end}, true},

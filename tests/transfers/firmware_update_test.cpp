@@ -242,7 +242,8 @@ TEST_F(FirmwareUpdate, ABrokenMessageRefusesTheWholeFile)
         std::uint8_t byte;
         const char *name;
     };
-    const Kind kinds[] = {{0x90, "a status byte"}, {0xF0, "a second F0"}, {0xF8, "a real-time byte"}};
+    const Kind kinds[] = {
+        {0x80, "a status byte"}, {0x90, "a status byte"}, {0xF0, "a second F0"}, {0xF8, "a real-time byte"}};
     chooseOutput();
     for (const Kind &kind : kinds) {
         for (const std::size_t k : {std::size_t(0), std::size_t(2), std::size_t(4)}) { // first, middle, last
