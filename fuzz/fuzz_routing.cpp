@@ -5,9 +5,8 @@
 // bytes 8-15 and 20-27, each below 128, and keeps every loop in them as often
 // as it was; an order that was well formed stays well formed; a refusal
 // leaves the record and the selection as they were, and an accepted edit
-// leaves the selection on a loop of the order. The
-// model reads its arrays with bounds checks, so a step outside them ends
-// the run.
+// leaves the selection on a loop of the order. The model reads its arrays
+// with bounds checks, so a step outside them ends the run.
 #include "FuzzSupport.h"
 
 #include "data/Records.h"

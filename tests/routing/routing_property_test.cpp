@@ -125,6 +125,13 @@ struct Tally {
     int presses = 0;
     int changed = 0;    // presses that changed the record
     int cantBeMixed = 0; // presses refused with "This Loop can't be mixed !!!"
+    Tally &operator+=(const Tally &o)
+    {
+        presses += o.presses;
+        changed += o.changed;
+        cantBeMixed += o.cantBeMixed;
+        return *this;
+    }
 };
 
 // What every press on any stored order keeps to: only the order's bytes are
@@ -266,10 +273,8 @@ TEST(RoutingProperty, OrdersHoldingALoopTwiceNeverLoseALoop)
     constexpr int kOrders = 1000;
     Tally tally;
     for (int run = 0; run < kOrders; ++run) {
-        Order o;
-        std::array<int, 8> elements{0, 1, 2, 3, 4, 5, 6, 7};
-        std::shuffle(elements.begin(), elements.end(), random);
-        o.row0 = elements;
+        Order o{{0, 1, 2, 3, 4, 5, 6, 7}};
+        std::shuffle(o.row0.begin(), o.row0.end(), random);
         // One or two of L1-L6 become mix points, each with a loop of the
         // chain (or now and then a free input) in its branch.
         const int mixes = 1 + static_cast<int>(random() % 2);
@@ -291,10 +296,7 @@ TEST(RoutingProperty, OrdersHoldingALoopTwiceNeverLoseALoop)
             o.row1[7] = 15;
         }
         try {
-            const Tally one = exerciseStoredOrder(o, random);
-            tally.presses += one.presses;
-            tally.changed += one.changed;
-            tally.cantBeMixed += one.cantBeMixed;
+            tally += exerciseStoredOrder(o, random);
         } catch (const std::exception &e) {
             FAIL() << e.what() << ": " << o;
         }
